@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/Device.h"
+#include "runtime/audio/SoundLibrary.h"
+#include "runtime/display/Stage.h"
+#include "runtime/time/Background.h"
+#include "runtime/time/Timers.h"
+#include "runtime/time/Tweens.h"
+
+#include <memory>
+
+namespace runtime {
+
+/// Everything the game asks of a device. One exists at a time, and the functions below reach it. It has no window and
+/// its clock moves only when told to: sdl/Window.h drives it in real time, tests on a virtual clock.
+class Runtime {
+public:
+    Runtime(Device device, Size stageSize);
+    /// Destroys the display tree first, then waits for the background work.
+    ~Runtime();
+
+    /// One turn of the loop, `elapsed` seconds after the last: finished background work reports back, then come the
+    /// timers that are due, the tweens, the animators and the frame signal.
+    void turn(double elapsed);
+    /// Lets `seconds` pass on the virtual clock, frame by frame.
+    void advance(double seconds);
+    /// Lets time pass until no background work, tween or one-shot timer is left. Throws if that never happens.
+    void settle();
+    /// The stage as the real renderer draws it, off screen.
+    Image screenshot();
+    /// Makes random() repeatable.
+    void seedRandom(unsigned seed);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+Device& device();
+Stage& stage();
+Timers& timers();
+Tweens& tweens();
+Background& background();
+SoundLibrary& sounds();
+/// Uniform in [0, 1), for whatever no replay depends on.
+double random();
+
+} // namespace runtime

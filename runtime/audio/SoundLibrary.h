@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/events/Signal.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace runtime {
+
+/// Named sounds, played in named groups. Without an audio device everything works, silently.
+class SoundLibrary {
+public:
+    /// Opens the audio device only when `audible`.
+    explicit SoundLibrary(bool audible);
+    ~SoundLibrary();
+
+    /// `mp3` must outlive the library, as embedded files do. Registering a name again changes nothing.
+    void registerSound(const std::string& name, std::span<const std::uint8_t> mp3);
+    /// Plays once, over whatever is playing. An unknown name is logged.
+    void play(const std::string& name, const std::string& group);
+    /// Plays for ever, in place of an earlier loop.
+    void loop(const std::string& name, const std::string& group, double volume);
+
+    /// From 0 to 1; every group starts at 1. A change reaches the sounds that are playing.
+    double masterVolume(const std::string& group) const;
+    void setMasterVolume(const std::string& group, double volume);
+    bool muted() const;
+    void setMuted(bool muted);
+
+    /// Emitted with the name of every sound that starts, heard or not.
+    Signal<const std::string&> started;
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace runtime

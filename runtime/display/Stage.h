@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+
+namespace runtime {
+
+/// Escape and the device's back key are both Back.
+enum class Key { Back, Delete, End };
+
+struct KeyEvent {
+    Key key;
+    /// Set by a listener that has dealt with the key. A Back that nobody handles is left to the system.
+    bool handled = false;
+};
+
+/// The root of the display tree. One unit is one pixel of the window, from its top-left corner.
+class Stage final : public Sprite {
+public:
+    explicit Stage(Size size);
+
+    Size size() const { return _size; }
+    /// The object that a pointer at this point reaches; the stage itself when there is no other.
+    DisplayObject& objectAt(Point point);
+
+    // Input, from the window or from a test. Each pointer call first sends the Leave and Enter that are due.
+    void movePointer(Point point);
+    void pressPointer(Point point);
+    void releasePointer(Point point);
+    void secondaryClick(Point point);
+    /// The mouse has left the window, or the finger the glass.
+    void withdrawPointer();
+    /// Answers whether a listener handled the key.
+    bool pressKey(Key key);
+    void resize(Size size);
+    void setActive(bool active);
+
+    Signal<KeyEvent&> keyDown;
+    Signal<> resized;
+    /// The window has gained or lost the focus.
+    Signal<> activated;
+    Signal<> deactivated;
+
+private:
+    Size _size;
+};
+
+} // namespace runtime

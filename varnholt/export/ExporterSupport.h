@@ -1,0 +1,62 @@
+#pragma once
+
+#include "varnholt/export/IDocument.h"
+#include "varnholt/export/objects/ExporterTextField.h"
+
+#include <functional>
+#include <string_view>
+
+namespace varnholt {
+
+/// The calls from which generated documents are built. Each appends one object to the document's allObjects and puts
+/// it on top of `target`, which is the document or one of its containers.
+class ExporterSupport {
+public:
+    /// Exported pictures have two pixels to the unit.
+    static constexpr double PICTURE_DENSITY = 2;
+
+    struct Object {
+        std::string_view name;
+        /// The top-left corner of a bitmap or a text; the origin of anything else.
+        runtime::Point position;
+        /// The origin, measured from the top-left corner.
+        runtime::Point pivot;
+        runtime::BlendMode blendMode = runtime::BlendMode::Normal;
+        double alpha = 1;
+        bool visible = true;
+        bool interactive = false;
+        bool correct = false;
+    };
+
+    /// Draws a text inside a box of the given size.
+    using FontRenderer =
+        std::function<std::shared_ptr<runtime::DisplayObject>(const std::string& text, double width, double height)>;
+
+    static InteractiveSprite& addSpriteFromLibrary(IDocument& document, runtime::Sprite& target, const Object& object,
+                                                   const std::string& assetId);
+    static InteractiveSprite& addSpriteFromVEP(IDocument& document, runtime::Sprite& target, const Object& object,
+                                               int assetId);
+    /// From a built-in picture: see embeddedImage.
+    static InteractiveSprite& addSprite(IDocument& document, runtime::Sprite& target, const Object& object,
+                                        const std::string& assetId);
+    static InteractiveSprite& addQuad(IDocument& document, runtime::Sprite& target, const Object& object, double width,
+                                      double height);
+    static InteractiveSprite& addPolygon(IDocument& document, runtime::Sprite& target, const Object& object,
+                                         std::vector<runtime::Point> points);
+    /// A container always takes taps; its children do so one by one only with `mouseChildren`.
+    static InteractiveSprite& addDummy(IDocument& document, runtime::Sprite& target, const Object& object,
+                                       bool mouseChildren = false);
+    static ExporterTextField& addText(IDocument& document, runtime::Sprite& target, const Object& object,
+                                      const std::string& text, const std::string& font, double width, double height);
+
+    /// The built-in colour image Pictures/<assetId>.jpg joined with the mask Pictures/<assetId>_mask.png. Either may
+    /// be missing; with neither the result is null.
+    static runtime::ImagePtr embeddedImage(const std::string& assetId);
+
+    static void registerFont(const std::string& name, FontRenderer fontRenderer);
+    static void dispose(IDocument& document);
+    static double pulseAnimation(std::string_view ease, double time, double min, double max, double speed,
+                                 double offset);
+};
+
+} // namespace varnholt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "runtime/display/Sprite.h"
+#include "varnholt/export/objects/IFlippable.h"
+
+#include <string>
+#include <vector>
+
+namespace varnholt {
+
+class InteractiveSprite;
+using Sprites = RefList<InteractiveSprite>;
+/// A collection of collections: the states of each wheel, the symbols of each display place.
+using SpriteTable = std::vector<Sprites>;
+
+/// One object of a document. It is shown and hidden through its enabled state, which fades it.
+class InteractiveSprite : public runtime::Sprite, public IFlippable {
+public:
+    /// Where the object comes from; never changes.
+    struct Identity {
+        std::string documentName;
+        /// The position in the document's allObjects.
+        int index = 0;
+        /// Takes taps while it is enabled.
+        bool interactive = false;
+        /// The state that solves its lock wheel, display place or series.
+        bool isCorrect = false;
+        /// An empty container.
+        bool isDummy = false;
+    };
+
+    InteractiveSprite(std::string name, Identity identity);
+
+    const std::string& documentName() const { return _identity.documentName; }
+    int index() const { return _identity.index; }
+    bool interactive() const { return _identity.interactive; }
+    bool isCorrect() const { return _identity.isCorrect; }
+    bool isDummy() const { return _identity.isDummy; }
+
+    /// The state, not the visibility: an object that is fading out is already disabled.
+    bool enabled() const override { return _enabled; }
+    void setEnabled(bool enabled) override { changeEnabledState(enabled, true); }
+    /// Sends no gameplay message; Room::changeEnabledState does. Followers take the same state.
+    void changeEnabledState(bool enabled, bool animated);
+    /// For construction: no fade, and the followers are not told.
+    void setEnabledStartState(bool enabled);
+
+    /// The alpha that the object has while it is enabled.
+    double startAlpha() const { return _startAlpha; }
+    void setStartAlpha(double alpha);
+
+    /// The follower must live as long as this object is switched, as the objects of one room do.
+    void addFollower(InteractiveSprite& follower) { _followers.add(follower); }
+    const Sprites& followers() const { return _followers; }
+
+    /// Releases the pictures, the children and the followers.
+    void dispose();
+
+private:
+    Identity _identity;
+    Sprites _followers;
+    double _startAlpha = 1;
+    bool _enabled = false;
+};
+
+} // namespace varnholt
