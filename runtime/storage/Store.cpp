@@ -1,0 +1,86 @@
+#include "runtime/storage/Store.h"
+
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace runtime {
+
+namespace fs = std::filesystem;
+
+Store::Store(const std::string& name) : _path(device().storageDirectory / (name + ".json")) {
+    if (!pathExists(_path)) {
+        return;
+    }
+    auto values = nlohmann::json::parse(readTextFile(_path).value_or(""), nullptr, /*allow_exceptions=*/false);
+    if (values.is_object()) {
+        _values = std::move(values);
+    } else {
+        setAside();
+    }
+}
+
+const nlohmann::json* Store::find(const std::string& key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &*found;
+}
+
+void Store::set(const std::string& key, nlohmann::json value) {
+    _values[key] = std::move(value);
+}
+
+std::optional<Bytes> Store::bytes(const std::string& key) const {
+    const nlohmann::json* value = find(key);
+    const auto* hex = value ? value->get_ptr<const std::string*>() : nullptr;
+    if (!hex || hex->size() % 2 != 0) {
+        return std::nullopt;
+    }
+    Bytes bytes(hex->size() / 2);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char* digits = hex->data() + 2 * i;
+        if (std::from_chars(digits, digits + 2, bytes[i], 16).ptr != digits + 2) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+void Store::setBytes(const std::string& key, std::span<const std::uint8_t> bytes) {
+    set(key, fmt::format("{:02x}", fmt::join(bytes, "")));
+}
+
+void Store::flush() const {
+    try {
+        writeTextFile(_path, _values.dump());
+    } catch (const std::system_error& error) {
+        log("Flushing a store failed: {}", error.what());
+    }
+}
+
+void Store::clear() {
+    _values.clear();
+    std::error_code error;
+    fs::remove(_path, error);
+    if (error) {
+        log("Clearing {} failed: {}", _path.string(), error.message());
+    }
+}
+
+void Store::setAside() const {
+    fs::path aside = _path.string() + ".damaged";
+    for (int number = 2; pathExists(aside); ++number) {
+        aside = fmt::format("{}.damaged{}", _path.string(), number);
+    }
+    std::error_code error;
+    fs::rename(_path, aside, error);
+    if (error) {
+        log("{} is damaged and can't be set aside: {}", _path.string(), error.message());
+    } else {
+        log("{} is damaged and was set aside as {}", _path.string(), aside.filename().string());
+    }
+}
+
+} // namespace runtime

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace runtime {
+
+/// Named values that last between runs: one JSON file in the device's storage directory. Changes reach it at `flush`.
+class Store {
+public:
+    /// Reads the store. A file that can't be read or parsed is logged and set aside, and the store starts empty.
+    explicit Store(const std::string& name);
+
+    /// Null when there is no such key.
+    const nlohmann::json* find(const std::string& key) const;
+    void set(const std::string& key, nlohmann::json value);
+    /// None unless the key holds what `setBytes` wrote.
+    std::optional<Bytes> bytes(const std::string& key) const;
+    void setBytes(const std::string& key, std::span<const std::uint8_t> bytes);
+
+    /// All or nothing. A failure is logged.
+    void flush() const;
+    /// Forgets every value, here and on the device.
+    void clear();
+
+private:
+    void setAside() const;
+
+    std::filesystem::path _path;
+    nlohmann::json _values = nlohmann::json::object();
+};
+
+} // namespace runtime

@@ -1,0 +1,38 @@
+#include "varnholt/util/Platform.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/storage/Files.h"
+#include "varnholt/util/Assert.h"
+
+namespace varnholt {
+
+namespace fs = std::filesystem;
+
+void Platform::init(std::string_view platform, std::string_view relativeTestAssetPath,
+                    std::string_view assetDirectory) {
+    Assert(platform == TEST || platform == GOOGLE_PLAY || platform == AMAZON || platform == APP_STORE,
+           "Platform is not correct.");
+    _platform = platform;
+    _relativeTestAssetPath = relativeTestAssetPath;
+    _assetDirectory = assetDirectory;
+}
+
+bool Platform::isDevelopmentEnvironment() {
+    return !runtime::pathExists(runtime::device().applicationDirectory / _assetDirectory);
+}
+
+fs::path Platform::virtualApplicationDirectory() {
+    const fs::path& application = runtime::device().applicationDirectory;
+    const fs::path parent = isDevelopmentEnvironment() ? application / _relativeTestAssetPath : application;
+    return (parent / _assetDirectory).lexically_normal();
+}
+
+fs::path Platform::resolvePath(const fs::path& path) {
+    return virtualApplicationDirectory() / path;
+}
+
+bool Platform::fileExists(const fs::path& path) {
+    return runtime::pathExists(resolvePath(path));
+}
+
+} // namespace varnholt
