@@ -1,0 +1,74 @@
+#include "varnholt/util/packageFormats/DecodingPackage.h"
+
+#include "runtime/Runtime.h"
+
+#include <stdexcept>
+
+namespace varnholt {
+
+void DecodingPackage::load(const std::filesystem::path& path) {
+    dispose();
+    _path = path;
+    Decoders decoders;
+    try {
+        decoders = open(path);
+    } catch (const std::runtime_error& error) {
+        runtime::timers().after(_loading, 0, [this, reason = std::string(error.what())] { fail(reason); });
+        return;
+    }
+
+    _assetCount = decoders.size();
+    if (decoders.empty()) {
+        runtime::timers().after(_loading, 0, [this] { finish(); });
+    }
+    for (auto& [assetId, decoder] : decoders) {
+        runtime::background().run(
+            _loading,
+            [decoder = std::move(decoder)]() -> runtime::ImagePtr {
+                try {
+                    return decoder();
+                } catch (const std::exception&) {
+                    return nullptr;
+                }
+            },
+            [this, assetId = assetId](runtime::ImagePtr image) { onDecoded(assetId, std::move(image)); });
+    }
+}
+
+std::shared_ptr<runtime::Bitmap> DecodingPackage::createBitmap(const std::string& assetId) const {
+    const auto image = _images.find(assetId);
+    return std::make_shared<runtime::Bitmap>(image == _images.end() ? nullptr : image->second);
+}
+
+void DecodingPackage::dispose() {
+    _loading.renew();
+    _images.clear();
+}
+
+runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
+    constexpr double PIXELS_PER_UNIT = 2;
+    return runtime::decodeImage(bytes, PIXELS_PER_UNIT);
+}
+
+void DecodingPackage::onDecoded(const std::string& assetId, runtime::ImagePtr image) {
+    if (!image) {
+        fail("Can't decode the picture " + assetId);
+        return;
+    }
+    _images[assetId] = std::move(image);
+    if (_images.size() == _assetCount) {
+        finish();
+    }
+}
+
+void DecodingPackage::finish() {
+    onLoaded(_path);
+    complete.emit();
+}
+
+void DecodingPackage::fail(const std::string& reason) {
+    dispose();
+    failed.emit(_path.string() + ": " + reason);
+}
+
+} // namespace varnholt

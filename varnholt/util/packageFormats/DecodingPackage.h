@@ -1,0 +1,44 @@
+#pragma once
+
+#include "varnholt/util/packageFormats/IPackage.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace varnholt {
+
+/// What the package formats share: all pictures are decoded side by side in the background while the package loads,
+/// and each is then shared by all its bitmaps.
+class DecodingPackage : public IPackage {
+public:
+    void load(const std::filesystem::path& path) override;
+    std::shared_ptr<runtime::Bitmap> createBitmap(const std::string& assetId) const override;
+    void dispose() override;
+
+protected:
+    /// Runs on another thread. Answers null, or throws std::runtime_error, when the picture is damaged.
+    using Decoder = std::function<runtime::ImagePtr()>;
+    using Decoders = std::map<std::string, Decoder>;
+
+    static runtime::ImagePtr decode(std::span<const std::uint8_t> bytes);
+
+    /// The package's pictures by asset id. Throws std::runtime_error when the package can't be read.
+    virtual Decoders open(const std::filesystem::path& path) const = 0;
+    /// Called just before `complete` is emitted.
+    virtual void onLoaded(const std::filesystem::path& /*path*/) const {}
+
+private:
+    void onDecoded(const std::string& assetId, runtime::ImagePtr image);
+    void finish();
+    void fail(const std::string& reason);
+
+    std::filesystem::path _path;
+    std::map<std::string, runtime::ImagePtr> _images;
+    std::size_t _assetCount = 0;
+    runtime::Lifetime _loading;
+};
+
+} // namespace varnholt
