@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace runtime {
 
@@ -33,9 +34,14 @@ struct Rect {
     /// The smallest rectangle around both. An empty one counts for nothing.
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
+    /// Grown by `margin` on every side.
+    Rect inflated(double margin) const;
 
     bool operator==(const Rect&) const = default;
 };
+
+/// The smallest upright rectangle that touches all the points.
+Rect boundsOf(std::span<const Point> points);
 
 /// An affine transform: (x, y) goes to (a x + c y + tx, b x + d y + ty).
 struct Matrix {
@@ -48,6 +54,8 @@ struct Matrix {
     std::optional<Matrix> inverted() const;
     /// Applies `inner` first.
     Matrix operator*(const Matrix& inner) const;
+
+    bool operator==(const Matrix&) const = default;
 };
 
 } // namespace runtime

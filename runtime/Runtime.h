@@ -22,6 +22,10 @@ public:
     /// One turn of the loop, `elapsed` seconds after the last: finished background work reports back, then come the
     /// timers that are due, the tweens, the animators and the frame signal.
     void turn(double elapsed);
+    /// Whether a tween or a showing animator wants the next frame.
+    bool isAnimating() const;
+    /// Seconds until the next timer is due; none without a timer.
+    std::optional<double> timeToNextTimer() const;
     /// Lets `seconds` pass on the virtual clock, frame by frame.
     void advance(double seconds);
     /// Lets time pass until no background work, tween or one-shot timer is left. Throws if that never happens.
@@ -31,8 +35,9 @@ public:
     /// Makes random() repeatable.
     void seedRandom(unsigned seed);
 
-private:
     struct State;
+
+private:
     std::unique_ptr<State> _state;
 };
 

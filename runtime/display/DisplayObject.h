@@ -37,6 +37,12 @@ public:
     bool isOnStage() const;
     /// On the stage, and visible like all its ancestors.
     bool isShowing() const;
+    /// Keeps the object alive. Unlike shared_from_this(), it may be called while the object is being constructed.
+    std::shared_ptr<DisplayObject> hold();
+    /// The object and then its ancestors, all held.
+    std::vector<std::shared_ptr<DisplayObject>> lineage();
+    /// The object as a container, or null.
+    virtual const Sprite* asSprite() const { return nullptr; }
     /// Does nothing without a parent. Destroys the object unless something else holds it, as a dispatch does.
     void removeFromParent();
 
@@ -85,6 +91,12 @@ public:
     /// Runs on every frame on which the object is showing, with the clock in seconds, and keeps frames coming
     /// meanwhile. An object has one animator; an empty one stops it.
     void setAnimator(std::function<void(double time)> animator);
+    bool hasAnimator() const { return _animator != nullptr; }
+    /// Runs the animator, if there is one.
+    void animate(double time);
+    /// Grows whenever the object's visible content changes. Its own placement, alpha and blend mode are content of
+    /// its parent.
+    std::uint64_t revision() const { return _revision; }
     /// The content within localBounds(), drawn into a new transparent picture without the object's own placement,
     /// visibility and alpha. Null when there is no content.
     ImagePtr snapshot(double density) const;
@@ -100,6 +112,8 @@ public:
     /// hit test. Not owned: once `area` is gone, nothing hits. Null restores the default.
     void setHitArea(DisplayObject* area);
     DisplayObject* hitArea() const;
+    /// Whether the object itself, children aside, has content at this point of its own coordinates.
+    virtual bool covers(Point point) const { return localBounds().contains(point); }
     /// Emits the action's signal here and, except for Enter and Leave, then on each ancestor. Keeps them all alive
     /// until it returns.
     void dispatch(PointerAction action);
@@ -118,8 +132,15 @@ public:
 protected:
     DisplayObject();
 
+    /// To be called after every change to what the object draws.
+    void contentChanged();
+
 private:
     friend class Sprite;
+    friend class PointerSearch;
+
+    void placementChanged();
+    void announceStage(bool onStage);
 
     std::string _name;
     Sprite* _parent = nullptr;
@@ -129,11 +150,16 @@ private:
     double _alpha = 1;
     std::optional<Rect> _scrollRect;
     std::vector<Filter> _filters;
+    std::shared_ptr<const std::function<void(double)>> _animator;
+    std::optional<std::weak_ptr<DisplayObject>> _hitArea;
+    std::uint64_t _revision = 0;
     BlendMode _blendMode = BlendMode::Normal;
     bool _visible = true;
     bool _flattened = false;
     bool _pointerEnabled = false;
     bool _handCursor = false;
+    /// What the object's listeners were last told, which lags behind isOnStage() while a subtree is being told.
+    bool _announcedOnStage = false;
 };
 
 } // namespace runtime

@@ -22,6 +22,7 @@ public:
 
     const std::vector<Fill>& fills() const { return _fills; }
     Rect localBounds() const override;
+    bool covers(Point point) const override;
 
 private:
     std::vector<Fill> _fills;

@@ -41,9 +41,16 @@ public:
     void setPointerChildren(bool enabled) { _pointerChildren = enabled; }
 
     Rect localBounds() const override;
+    bool covers(Point /*point*/) const override { return false; }
+    const Sprite* asSprite() const final { return this; }
 
 private:
     friend class DisplayObject;
+    friend class Runtime;
+
+    void removeChild(DisplayObject& child);
+    /// Lets go of the children without any event.
+    void abandonChildren();
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _pointerChildren = true;

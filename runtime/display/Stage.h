@@ -29,6 +29,8 @@ public:
     void secondaryClick(Point point);
     /// The mouse has left the window, or the finger the glass.
     void withdrawPointer();
+    /// Whether the object under the pointer, or one of its ancestors, asks for the hand cursor.
+    bool wantsHandCursor() const;
     /// Answers whether a listener handled the key.
     bool pressKey(Key key);
     void resize(Size size);
@@ -41,7 +43,13 @@ public:
     Signal<> deactivated;
 
 private:
+    void hover(const std::vector<std::shared_ptr<DisplayObject>>& lineage);
+    void sendPointer(Point point, PointerAction action);
+
     Size _size;
+    /// The object under the pointer and then its ancestors.
+    std::vector<std::weak_ptr<DisplayObject>> _hovered;
+    std::optional<bool> _active;
 };
 
 } // namespace runtime

@@ -4,6 +4,8 @@
 
 namespace runtime {
 
+class TextLayout;
+
 enum class TextAlign { Left, Center };
 
 struct TextFormat {
@@ -40,10 +42,16 @@ public:
     int missingGlyphs() const;
 
     Rect localBounds() const override;
+    /// For the rasteriser.
+    const TextLayout& layout() const;
 
 private:
+    void discardLayout();
+
     std::string _text;
     TextFormat _format;
+    std::optional<Rect> _box;
+    mutable std::shared_ptr<const TextLayout> _layout;
 };
 
 /// The language ("ja", "zh") whose letter forms and line-breaking rules new text follows.

@@ -2,6 +2,7 @@
 
 #include "runtime/events/Lifetime.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@ namespace runtime {
 /// Runs slow work on other threads and reports back on the main one.
 class Background {
 public:
+    Background();
+    /// Waits for the work that is under way and drops the rest.
+    ~Background();
+
     /// `work` must not throw, and touches only what it owns. `done` receives its result on a later turn of the loop,
     /// unless `owner` has ended by then.
     template <typename Work, typename Done>
@@ -25,8 +30,22 @@ public:
     /// Turns true when the runtime shuts down; long work should then give up. Safe on any thread.
     bool isStopping() const;
 
+    /// `wake` is called on a worker's thread whenever a job has finished, so that a sleeping loop can take its turn.
+    void setWake(std::function<void()> wake);
+
 private:
+    friend class Runtime;
+    struct State;
+
     void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done);
+    void deliver();
+    /// Whether a job has yet to report back.
+    bool isBusy() const;
+    /// Blocks until a job has finished; false when none does in time.
+    bool awaitResult(std::chrono::seconds patience);
+    void stop();
+
+    std::unique_ptr<State> _state;
 };
 
 } // namespace runtime

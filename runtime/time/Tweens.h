@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/time/Timers.h"
 
 #include <functional>
 #include <optional>
@@ -31,12 +32,25 @@ struct TweenOptions {
 /// target, and holds the target while its callback runs.
 class Tweens {
 public:
+    explicit Tweens(const Timers& clock) : _clock(clock) {}
+
     /// Running tweens of `target` that move any of the same properties stop where they are, without completing.
     /// With a duration of 0 or less the values are set, and onComplete has run, when this returns.
     void start(DisplayObject& target, double duration, const TweenValues& to, TweenOptions options = {});
     /// Every tween of `target` jumps to where it would have ended, and completes.
     void finish(DisplayObject& target);
     bool isTweening(const DisplayObject& target) const;
+
+private:
+    friend class Runtime;
+    struct Tween;
+
+    void update();
+    bool anyRunning() const;
+    static void complete(Tween& tween);
+
+    const Timers& _clock;
+    std::vector<std::shared_ptr<Tween>> _tweens;
 };
 
 } // namespace runtime

@@ -1,0 +1,66 @@
+#include "runtime/display/Image.h"
+
+#include "runtime/sdl/Handle.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+#include <stdexcept>
+
+namespace runtime {
+
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+Surface load(std::span<const std::uint8_t> bytes) {
+    // The decoders set themselves up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (bytes.empty() || bytes.size() > INT_MAX) {
+        return nullptr;
+    }
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (IMG_isPNG(source.get())) {
+        return Surface(IMG_LoadPNG_RW(source.get()));
+    }
+    return Surface(IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
+}
+
+} // namespace
+
+Image::Image(Size size, Pixel fill, double density)
+    : _size(size), _density(density), _pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+
+Pixel& Image::at(int x, int y) {
+    return _pixels[static_cast<std::size_t>(y) * _size.width + x];
+}
+
+const Pixel& Image::at(int x, int y) const {
+    return _pixels[static_cast<std::size_t>(y) * _size.width + x];
+}
+
+ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
+    const Surface decoded = load(bytes);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    if (!rgba) {
+        return nullptr;
+    }
+    auto image = std::make_shared<Image>(Size{rgba->w, rgba->h}, Pixel{}, density);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image->at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * sizeof(Pixel));
+    }
+    return image;
+}
+
+void writePng(const Image& image, const std::filesystem::path& path) {
+    const auto [width, height] = image.size();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), width, height,
+                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        throw std::runtime_error("Can't write " + path.string() + ": " + SDL_GetError());
+    }
+}
+
+} // namespace runtime
