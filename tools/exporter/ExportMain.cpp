@@ -1,0 +1,79 @@
+#include "tools/exporter/render/Export.h"
+#include "tools/exporter/render/Preview.h"
+
+#include <CLI/CLI.hpp>
+
+#include <thread>
+
+namespace {
+
+using namespace exporter;
+
+/// A name stands for every source folder that is called so: "Room1" is the room's documents and its recipes.
+std::vector<fs::path> foldersNamed(const Project& project, const std::vector<std::string>& names) {
+    const auto all = project.sourceFolders();
+    std::vector<fs::path> folders;
+    for (const auto& name : names) {
+        const auto before = folders.size();
+        std::copy_if(all.begin(), all.end(), std::back_inserter(folders),
+                     [&](const fs::path& folder) { return folder.filename() == name; });
+        if (folders.size() == before) {
+            throw std::runtime_error(fmt::format("No folder of documents or recipes is called {}", name));
+        }
+    }
+    return names.empty() ? all : folders;
+}
+
+void writePreview(const Project& project, const PreviewOptions& options, fs::path output) {
+    if (output.empty()) {
+        output = options.document + ".png";
+    }
+    if (!output.has_parent_path()) {
+        output = previewFolder(project) / output;
+    }
+    auto raster = preview(project, options);
+    fs::create_directories(output.parent_path());
+    if (cairo_surface_write_to_png(raster.surface().get(), output.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("{}: can't be written", output.string()));
+    }
+    fmt::print("{}\n", output.string());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    tuneProcessForRendering();
+
+    CLI::App app("Renders the pictures and sounds that are out of date. See docs/rooms.md.");
+    std::string root = ".";
+    std::vector<std::string> names;
+    std::string output;
+    PreviewOptions options{.jobs = std::thread::hardware_concurrency()};
+    app.add_option("--root", root, "The top of the project");
+    app.add_option("-j,--jobs", options.jobs, "How many pictures to render at a time");
+    app.add_option("folders", names, "Room1, screens, engine, Common, ...; by default all");
+
+    auto* previewing = app.add_subcommand("preview", "Compose one document into a PNG")->fallthrough();
+    previewing->add_option("document", options.document, "Its class name, such as Room1Main")->required();
+    previewing->add_option("--on", options.on, "Objects to switch on; wildcards are allowed")->delimiter(',');
+    previewing->add_option("--off", options.off, "Objects to switch off")->delimiter(',');
+    previewing->add_option("--scale", options.scale, "Pixels to the unit")->check(CLI::Range(0.1, 8.0));
+    previewing->add_flag("--whole", options.whole, "Show the bleed too");
+    previewing->add_flag("--areas", options.areas, "Outline what takes taps");
+    previewing->add_flag("--apart", options.apart, "Every picture but the background by itself");
+    previewing->add_option("-o,--output", output, "A bare file name goes into build/preview");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const Project project(root);
+        if (previewing->parsed()) {
+            writePreview(project, options, output);
+        } else {
+            fmt::print("{} rendered\n", exportFolders(project, foldersNamed(project, names), options.jobs));
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
