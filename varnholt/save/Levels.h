@@ -2,7 +2,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace varnholt {
@@ -48,8 +50,9 @@ private:
         bool available = false;
         bool finished = false;
     };
-    struct StoredList;
-    static const StoredList STORED_LISTS[3];
+    static constexpr std::array STORED_LISTS{std::pair{"unlocked", &Flags::unlocked},
+                                             std::pair{"available", &Flags::available},
+                                             std::pair{"finished", &Flags::finished}};
 
     void set(int level, bool Flags::*flag);
     bool get(int level, bool Flags::*flag) const;

@@ -12,7 +12,7 @@ namespace varnholt {
 class AdsGooglePlay final : public Ads {
 public:
     /// Reads Publisher's identifiers, so Platform and Publisher must have been initialised.
-    explicit AdsGooglePlay(const runtime::Extensions& extensions);
+    explicit AdsGooglePlay(runtime::Extensions extensions);
 
     void showBanner() override;
     void hideBanner() override;
@@ -31,6 +31,7 @@ private:
     std::unique_ptr<runtime::VideoAds> _videoAds;
     std::unique_ptr<runtime::InterstitialAd> _interstitial;
     std::unique_ptr<runtime::BannerAd> _banner;
+    runtime::Lifetime _bannerLoading;
     /// Not empty while an interstitial is on the screen.
     std::vector<std::function<void()>> _waitingForClose;
 };
