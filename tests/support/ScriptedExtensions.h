@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace test {
+namespace support {
 
 /// Ad networks, an immersive mode and a web view that do what a test says and note what the game asks of them.
 /// Must outlive whatever is made from its `extensions()`.
@@ -107,4 +107,4 @@ private:
     std::vector<std::string> _calls;
 };
 
-} // namespace test
+} // namespace support

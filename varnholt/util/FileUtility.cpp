@@ -1,19 +1,24 @@
 #include "varnholt/util/FileUtility.h"
 
 #include "runtime/Runtime.h"
-#include "runtime/storage/Files.h"
 
 #include <stdexcept>
 
 namespace varnholt {
 
-std::string FileUtility::readTextFromFile(const std::filesystem::path& file) {
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    const auto text = runtime::readTextFile(file);
-    if (!text) {
+runtime::Bytes FileUtility::readBytesFromFile(const std::filesystem::path& file) {
+    auto bytes = runtime::readFile(file);
+    if (!bytes) {
         throw std::runtime_error("Can't read " + file.string());
     }
-    return text->substr(text->starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
+    return std::move(*bytes);
+}
+
+std::string FileUtility::readTextFromFile(const std::filesystem::path& file) {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const runtime::Bytes bytes = readBytesFromFile(file);
+    const std::string text(bytes.begin(), bytes.end());
+    return text.substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
 }
 
 runtime::ImagePtr FileUtility::readBitmapFromFile(const std::filesystem::path& file) {
