@@ -3,10 +3,21 @@
 #include <iostream>
 
 namespace runtime {
+namespace {
+
+bool echoes = true;
+
+} // namespace
 
 void logLine(const std::string& line) {
-    std::cerr << line + '\n';
+    if (echoes) {
+        std::cerr << line + '\n';
+    }
     logged().emit(line);
+}
+
+void setLogEcho(bool enabled) {
+    echoes = enabled;
 }
 
 Signal<const std::string&>& logged() {

@@ -16,6 +16,9 @@ void log(fmt::format_string<Args...> format, Args&&... args) {
     logLine(fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Whether the lines reach standard error, as they do from the start. `logged` tells of them either way.
+void setLogEcho(bool enabled);
+
 /// Emitted with every line of the log.
 Signal<const std::string&>& logged();
 

@@ -2,40 +2,16 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace support {
-
-/// A new, empty folder that is removed with all it holds.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vexholm-XXXXXX";
-        if (!mkdtemp(pattern.data())) {
-            throw std::system_error(errno, std::generic_category(), pattern);
-        }
-        _path = pattern;
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Keeps the lines that are logged while it exists.
 class LogRecorder {
