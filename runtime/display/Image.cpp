@@ -14,7 +14,13 @@ namespace {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
+/// SDL keeps an error text for each thread, and frees it only in threads that it started itself.
+struct ThreadCleanup {
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 Surface load(std::span<const std::uint8_t> bytes) {
+    thread_local const ThreadCleanup cleanup;
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (bytes.empty() || bytes.size() > INT_MAX) {
