@@ -45,6 +45,14 @@ void DecodingPackage::dispose() {
     _images.clear();
 }
 
+runtime::Bytes DecodingPackage::read(const std::filesystem::path& file) {
+    auto bytes = runtime::readFile(file);
+    if (!bytes) {
+        throw std::runtime_error("Can't open the file");
+    }
+    return std::move(*bytes);
+}
+
 runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
     constexpr double PIXELS_PER_UNIT = 2;
     return runtime::decodeImage(bytes, PIXELS_PER_UNIT);

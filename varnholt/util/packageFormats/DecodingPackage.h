@@ -1,12 +1,12 @@
 #pragma once
 
+#include "runtime/storage/Files.h"
 #include "varnholt/util/packageFormats/IPackage.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <span>
-#include <vector>
 
 namespace varnholt {
 
@@ -23,6 +23,8 @@ protected:
     using Decoder = std::function<runtime::ImagePtr()>;
     using Decoders = std::map<std::string, Decoder>;
 
+    /// Throws std::runtime_error when the file can't be read.
+    static runtime::Bytes read(const std::filesystem::path& file);
     static runtime::ImagePtr decode(std::span<const std::uint8_t> bytes);
 
     /// The package's pictures by asset id. Throws std::runtime_error when the package can't be read.
