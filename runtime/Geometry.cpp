@@ -59,6 +59,10 @@ Rect Matrix::map(const Rect& rect) const {
             std::abs(across.y) + std::abs(down.y)};
 }
 
+double Matrix::scale() const {
+    return std::sqrt(std::abs(a * d - b * c));
+}
+
 std::optional<Matrix> Matrix::inverted() const {
     const double det = a * d - b * c;
     if (!std::isnormal(det)) {

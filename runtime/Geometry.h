@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -28,6 +29,8 @@ struct Rect {
     double right() const { return x + width; }
     double bottom() const { return y + height; }
     Point center() const { return {x + width / 2, y + height / 2}; }
+    /// Clockwise from the top-left one.
+    std::array<Point, 4> corners() const { return {{{x, y}, {right(), y}, {right(), bottom()}, {x, bottom()}}}; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
     /// The left and top edges belong to the rectangle; the right and bottom ones do not.
     bool contains(Point point) const;
@@ -50,6 +53,10 @@ struct Matrix {
     Point map(Point point) const;
     /// The upright rectangle around the mapped one.
     Rect map(const Rect& rect) const;
+    /// Whether rectangles stay upright, as they do through a quarter turn.
+    bool isUpright() const { return (b == 0 && c == 0) || (a == 0 && d == 0); }
+    /// The mean factor by which lengths grow.
+    double scale() const;
     /// None when the transform flattens the plane.
     std::optional<Matrix> inverted() const;
     /// Applies `inner` first.

@@ -1,5 +1,7 @@
 #include "runtime/Runtime.h"
 
+#include "runtime/sdl/Offscreen.h"
+
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -132,6 +134,10 @@ void Runtime::settle() {
         }
     }
     throw std::runtime_error("Tweens or timers never come to rest");
+}
+
+Image Runtime::screenshot() {
+    return Offscreen(_state->stage->size()).draw(*_state->stage);
 }
 
 void Runtime::seedRandom(unsigned seed) {

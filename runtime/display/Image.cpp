@@ -1,6 +1,6 @@
 #include "runtime/display/Image.h"
 
-#include "runtime/sdl/Handle.h"
+#include "runtime/sdl/Surface.h"
 
 #include <SDL_image.h>
 
@@ -11,8 +11,6 @@
 namespace runtime {
 
 namespace {
-
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 /// SDL keeps an error text for each thread, and frees it only in threads that it started itself.
 struct ThreadCleanup {
@@ -61,9 +59,7 @@ ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
 }
 
 void writePng(const Image& image, const std::filesystem::path& path) {
-    const auto [width, height] = image.size();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), width, height,
-                                                             32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(image);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error("Can't write " + path.string() + ": " + SDL_GetError());
     }

@@ -29,8 +29,8 @@ bool encloses(const std::vector<Point>& outline, Point point) {
 Shape::Shape() = default;
 
 void Shape::fillRect(const Rect& rect, Color color, double alpha) {
-    fillPolygon({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
-                color, alpha);
+    const auto corners = rect.corners();
+    fillPolygon({corners.begin(), corners.end()}, color, alpha);
 }
 
 void Shape::fillCircle(Point center, double radius, Color color, double alpha) {

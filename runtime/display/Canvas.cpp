@@ -1,0 +1,109 @@
+#include "runtime/display/Canvas.h"
+
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+bool runsAlongGrid(std::span<const Point> outline, const Matrix& matrix) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point from = matrix.map(outline[i]);
+        const Point to = matrix.map(outline[(i + 1) % outline.size()]);
+        // A sliver could fall between the pixels' centres and vanish.
+        if ((from.x != to.x && from.y != to.y) || std::abs(to.x - from.x) + std::abs(to.y - from.y) < 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+double nearestPixelEdge(double coordinate) {
+    return std::floor(coordinate + 0.5 - 1e-6);
+}
+
+Rect wholePixelsAround(const Rect& rect) {
+    const double left = std::floor(rect.x);
+    const double top = std::floor(rect.y);
+    return rect.isEmpty() ? Rect{} : Rect{left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
+}
+
+Canvas::Canvas(const Rect& area)
+    : _area(area), _pixels(static_cast<std::size_t>(area.width * area.height)),
+      _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(_pixels.data()),
+                                                   CAIRO_FORMAT_ARGB32, size().width, size().height, size().width * 4)),
+      _context(cairo_create(_surface.get())) {
+    // Cairo would skip a surface that it has never drawn on itself.
+    cairo_surface_mark_dirty(_surface.get());
+}
+
+Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width, 1.0 * image.size().height}) {
+    PackedPixel* target = _pixels.data();
+    for (const auto [red, green, blue, alpha] : image.pixels()) {
+        *target++ = alpha == 255 ? pack(red, green, blue, alpha)
+                                 : pack((red * alpha + 127) / 255, (green * alpha + 127) / 255,
+                                        (blue * alpha + 127) / 255, alpha);
+    }
+}
+
+Image Canvas::toImage(double density) const {
+    Image image(size(), {}, density);
+    std::ranges::transform(_pixels, image.pixels().begin(), [](PackedPixel pixel) {
+        const auto byte = [straight = unpremultiply(pixel)](int shift) {
+            return static_cast<std::uint8_t>(straight >> shift);
+        };
+        return Pixel{byte(16), byte(8), byte(0), byte(24)};
+    });
+    return image;
+}
+
+cairo_t* Canvas::context(const Matrix& matrix) {
+    const cairo_matrix_t toSurface{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - _area.x, matrix.ty - _area.y};
+    cairo_set_matrix(_context.get(), &toSurface);
+    return _context.get();
+}
+
+void Canvas::trace(std::span<const Point> outline, const Matrix& matrix) {
+    const bool snap = runsAlongGrid(outline, matrix);
+    cairo_t* cairo = context({});
+    cairo_new_sub_path(cairo);
+    for (const Point corner : outline) {
+        const auto [x, y] = matrix.map(corner);
+        cairo_line_to(cairo, snap ? nearestPixelEdge(x) : x, snap ? nearestPixelEdge(y) : y);
+    }
+    cairo_close_path(cairo);
+}
+
+void Canvas::trace(const Rect& rect, const Matrix& matrix) {
+    trace(rect.corners(), matrix);
+}
+
+void Canvas::setColor(Color color, double alpha) {
+    cairo_set_source_rgba(_context.get(), channel(color, 16) / 255.0, channel(color, 8) / 255.0,
+                          channel(color, 0) / 255.0, alpha);
+}
+
+void Canvas::paint(const Canvas& source, const Matrix& matrix, Quality quality) {
+    trace(source._area, matrix);
+    cairo_t* cairo = context(matrix);
+    cairo_set_source_surface(cairo, source._surface.get(), source._area.x, source._area.y);
+    // Padding keeps the edge pixels from being mixed with the nothing around them.
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cairo),
+                             quality == Quality::Fine ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+    cairo_fill(cairo);
+    setColor(0, 0); // Lets go of the source.
+}
+
+void Canvas::composite(const Canvas& layer, cairo_operator_t blend, double alpha) {
+    cairo_t* cairo = context({});
+    cairo_save(cairo);
+    cairo_set_source_surface(cairo, layer._surface.get(), layer._area.x, layer._area.y);
+    cairo_set_operator(cairo, blend);
+    cairo_paint_with_alpha(cairo, alpha);
+    cairo_restore(cairo);
+}
+
+} // namespace runtime

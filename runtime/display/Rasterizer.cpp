@@ -1,0 +1,170 @@
+#include "runtime/display/Rasterizer.h"
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Filtering.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/TextLayout.h"
+
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+/// Below this a transform is too flat for Cairo's fixed-point arithmetic, and nothing would be seen anyway.
+constexpr double SMALLEST_SCALE = 1e-3;
+
+/// Confines drawing to a rectangle, if there is one, for as long as it exists.
+class Clip {
+public:
+    Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix& matrix) : _context(canvas.context({})) {
+        cairo_save(_context);
+        if (rect) {
+            canvas.trace(*rect, matrix);
+            cairo_clip(_context);
+        }
+    }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+    ~Clip() { cairo_restore(_context); }
+
+private:
+    cairo_t* _context;
+};
+
+cairo_operator_t toOperator(BlendMode mode) {
+    if (mode == BlendMode::Normal) {
+        return CAIRO_OPERATOR_OVER;
+    }
+    return mode == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_MULTIPLY;
+}
+
+void drawShape(Canvas& canvas, const Shape& shape, const Matrix& matrix) {
+    for (const Shape::Fill& fill : shape.fills()) {
+        canvas.trace(fill.outline, matrix);
+        canvas.setColor(fill.color, fill.alpha);
+        cairo_fill(canvas.context({}));
+    }
+}
+
+void drawText(Canvas& canvas, const TextField& field, const Matrix& matrix) {
+    const Clip clip(canvas, field.localBounds(), matrix);
+    if (const auto border = field.format().border) {
+        canvas.trace(field.localBounds(), matrix);
+        canvas.setColor(*border, 1);
+        cairo_stroke(canvas.context({})); // Two pixels wide, of which the clip leaves the inner one.
+    }
+    // As outlines: Cairo would put glyphs on whole pixels, which spaces small text unevenly.
+    cairo_t* context = canvas.context(matrix * Matrix{.tx = TextField::GUTTER, .ty = TextField::GUTTER});
+    field.layout().trace(context);
+    canvas.setColor(field.format().color, 1);
+    cairo_fill(context);
+}
+
+void drawChildren(Canvas& canvas, const Sprite& sprite, const Matrix& matrix, double alpha, BlendMode blend,
+                  Quality quality) {
+    const Clip clip(canvas, sprite.scrollRect(), matrix);
+    for (const auto& child : sprite.children()) {
+        const Matrix placed = matrix * child->transform();
+        if (!leavesMark(*child, placed)) {
+            continue;
+        }
+        const double childAlpha = alpha * std::min(child->alpha(), 1.0);
+        const BlendMode childBlend = effectiveBlend(*child, blend);
+        if (child->asSprite() && !isLayer(*child)) {
+            drawChildren(canvas, *child->asSprite(), placed, childAlpha, childBlend, quality);
+        } else if (const Rect area = drawnArea(*child, placed).intersected(canvas.area()); !area.isEmpty()) {
+            canvas.composite(rasterize(*child, placed, area, quality), toOperator(childBlend), childAlpha);
+        }
+    }
+}
+
+void drawContent(Canvas& canvas, const DisplayObject& object, const Matrix& matrix, Quality quality) {
+    if (const Sprite* sprite = object.asSprite()) {
+        drawChildren(canvas, *sprite, matrix, 1, BlendMode::Normal, quality);
+        return;
+    }
+    const Clip clip(canvas, object.scrollRect(), matrix);
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
+        canvas.paint(Canvas(*bitmap->image()), imageToScreen(*bitmap->image(), matrix), quality);
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        drawShape(canvas, *shape, matrix);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        drawText(canvas, *field, matrix);
+    }
+}
+
+Rect contentArea(const DisplayObject& object, const Matrix& matrix) {
+    Rect area;
+    if (const Sprite* sprite = object.asSprite()) {
+        for (const auto& child : sprite->children()) {
+            const Matrix placed = matrix * child->transform();
+            if (leavesMark(*child, placed)) {
+                area = area.united(drawnArea(*child, placed));
+            }
+        }
+    } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        // Most shapes are transparent and there only to be hit.
+        for (const Shape::Fill& fill : shape->fills()) {
+            if (fill.alpha > 0) {
+                area = area.united(matrix.map(boundsOf(fill.outline)));
+            }
+        }
+    } else {
+        area = matrix.map(object.localBounds());
+    }
+    const auto& window = object.scrollRect();
+    return window ? area.intersected(matrix.map(*window)) : area;
+}
+
+} // namespace
+
+bool leavesMark(const DisplayObject& object, const Matrix& matrix) {
+    return object.visible() && object.alpha() > 0 && matrix.scale() > SMALLEST_SCALE;
+}
+
+bool isLayer(const DisplayObject& object) {
+    return object.flattened() || !object.filters().empty();
+}
+
+BlendMode effectiveBlend(const DisplayObject& object, BlendMode inherited) {
+    return object.blendMode() == BlendMode::Normal ? inherited : object.blendMode();
+}
+
+Matrix imageToScreen(const Image& image, const Matrix& matrix) {
+    return matrix * Matrix{.a = 1 / image.density(), .d = 1 / image.density()};
+}
+
+Rect drawnArea(const DisplayObject& object, const Matrix& matrix) {
+    const Rect content = wholePixelsAround(contentArea(object, matrix));
+    return content.isEmpty() ? content : content.inflated(filterReach(object.filters(), matrix.scale()));
+}
+
+Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality) {
+    // Content just outside the area may cast its shadow into it.
+    const double reach = filterReach(object.filters(), matrix.scale());
+    Canvas canvas(area.inflated(reach).intersected(drawnArea(object, matrix)).united(area));
+    drawContent(canvas, object, matrix, quality);
+    for (const Filter& filter : object.filters()) {
+        applyFilter(canvas, filter, matrix.scale());
+    }
+    if (canvas.area() == area) {
+        return canvas;
+    }
+    Canvas cropped(area);
+    cropped.composite(canvas, CAIRO_OPERATOR_OVER, 1);
+    return cropped;
+}
+
+ImagePtr DisplayObject::snapshot(double density) const {
+    const Rect content = localBounds();
+    if (content.isEmpty()) {
+        return nullptr;
+    }
+    const Matrix matrix{density, 0, 0, density, -content.x * density, -content.y * density};
+    const Rect area = wholePixelsAround({0, 0, content.width * density, content.height * density});
+    return std::make_shared<Image>(rasterize(*this, matrix, area, Quality::Fine).toImage(density));
+}
+
+} // namespace runtime

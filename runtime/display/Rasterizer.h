@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/display/Canvas.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace runtime {
+
+// Draws display objects on the CPU. Throughout, `matrix` maps the object's own coordinates to the screen's pixels.
+
+/// Whether the object can show at all: visible, not wholly transparent and not scaled to nothing.
+bool leavesMark(const DisplayObject& object, const Matrix& matrix);
+/// Whether the object's children must be drawn into one picture before it meets what lies below.
+bool isLayer(const DisplayObject& object);
+/// An object without a blend mode of its own takes its parent's.
+BlendMode effectiveBlend(const DisplayObject& object, BlendMode inherited);
+/// From the image's pixels, rather than the bitmap's units, to the screen.
+Matrix imageToScreen(const Image& image, const Matrix& matrix);
+/// The whole pixels that the object may draw on, filters included.
+Rect drawnArea(const DisplayObject& object, const Matrix& matrix);
+/// The object with its filters, but without its own alpha and blend mode, within `area`.
+Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
+
+} // namespace runtime

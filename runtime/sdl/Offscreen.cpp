@@ -1,0 +1,31 @@
+#include "runtime/sdl/Offscreen.h"
+
+#include <stdexcept>
+
+namespace runtime {
+
+namespace {
+
+SDL_Renderer* makeSoftwareRenderer(SDL_Surface* surface) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        throw std::runtime_error(std::string("Can't draw off screen: ") + SDL_GetError());
+    }
+    return renderer;
+}
+
+} // namespace
+
+Offscreen::Offscreen(Size size)
+    : _surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
+      _target(makeSoftwareRenderer(_surface.get())), _renderer(*_target) {}
+
+Image Offscreen::draw(const Stage& stage) {
+    _renderer.draw(stage);
+    SDL_RenderSetClipRect(_target.get(), nullptr);
+    Image frame({_surface->w, _surface->h});
+    SDL_RenderReadPixels(_target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), _surface->w * 4);
+    return frame;
+}
+
+} // namespace runtime

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/sdl/Renderer.h"
+#include "runtime/sdl/Surface.h"
+
+namespace runtime {
+
+/// A screen in memory, drawn by SDL's software renderer. Needs no display.
+class Offscreen {
+public:
+    explicit Offscreen(Size size);
+
+    Renderer& renderer() { return _renderer; }
+    /// Draws a frame and answers it.
+    Image draw(const Stage& stage);
+
+private:
+    Surface _surface;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> _target;
+    Renderer _renderer;
+};
+
+} // namespace runtime

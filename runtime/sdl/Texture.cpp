@@ -1,0 +1,99 @@
+#include "runtime/sdl/Texture.h"
+
+#include "runtime/Log.h"
+
+#include <array>
+#include <cmath>
+
+namespace runtime {
+
+namespace {
+
+/// Gives transparent pixels the colour of a visible neighbour. Smoothing mixes the two, and would otherwise draw a
+/// dark fringe around every cut-out.
+void bleed(std::vector<std::uint32_t>& pixels, Size size) {
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            std::uint32_t& pixel = pixels[y * size.width + x];
+            if (channel(pixel, 24) != 0) {
+                continue;
+            }
+            std::uint32_t mostOpaque = 0;
+            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.height - 1); ++row) {
+                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.width - 1); ++column) {
+                    mostOpaque = std::max(mostOpaque, pixels[row * size.width + column]);
+                }
+            }
+            pixel = channel(mostOpaque, 24) == 0 ? 0 : mostOpaque & 0xFFFFFF;
+        }
+    }
+}
+
+} // namespace
+
+SDL_Rect toPixels(const Rect& rect) {
+    const auto edge = [](double coordinate) { return static_cast<int>(nearestPixelEdge(coordinate)); };
+    return {edge(rect.x), edge(rect.y), edge(rect.right()) - edge(rect.x), edge(rect.bottom()) - edge(rect.y)};
+}
+
+Uint8 toOpacity(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use)
+    : _renderer(&renderer), _area(canvas.area()), _blend(blend),
+      _texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, canvas.size().width,
+                                 canvas.size().height)) {
+    if (!_texture) {
+        log("A picture can't be shown: {}", SDL_GetError());
+        return;
+    }
+    const int pitch = canvas.size().width * 4;
+    SDL_SetTextureScaleMode(_texture.get(), use == Use::Warp ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
+    if (blend == BlendMode::Multiply) {
+        SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_MUL);
+        SDL_UpdateTexture(_texture.get(), nullptr, canvas.pixels().data(), pitch);
+        return;
+    }
+    std::vector<std::uint32_t> straight(canvas.pixels().size());
+    std::ranges::transform(canvas.pixels(), straight.begin(), [](PackedPixel pixel) { return unpremultiply(pixel); });
+    if (use == Use::Warp) {
+        bleed(straight, canvas.size());
+    }
+    SDL_SetTextureBlendMode(_texture.get(), blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(_texture.get(), nullptr, straight.data(), pitch);
+}
+
+void Texture::copy(Point shift, double alpha) const {
+    const SDL_Color color = tint(alpha);
+    SDL_SetTextureColorMod(_texture.get(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(_texture.get(), color.a);
+    const SDL_Rect place = toPixels({_area.x + shift.x, _area.y + shift.y, _area.width, _area.height});
+    SDL_RenderCopy(_renderer, _texture.get(), nullptr, &place);
+}
+
+void Texture::warp(const Matrix& matrix, double alpha) const {
+    if (!_texture) {
+        return;
+    }
+    const auto toFloat = [](Point point) {
+        return SDL_FPoint{static_cast<float>(point.x), static_cast<float>(point.y)};
+    };
+    const auto corners = _area.corners();
+    const auto textureCorners = Rect{0, 0, 1, 1}.corners();
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {toFloat(matrix.map(corners[i])), tint(alpha), toFloat(textureCorners[i])};
+    }
+    constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, _texture.get(), vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+}
+
+SDL_Color Texture::tint(double alpha) const {
+    const Uint8 opacity = toOpacity(alpha);
+    const Uint8 level = _blend == BlendMode::Multiply ? opacity : 255;
+    return {level, level, level, opacity};
+}
+
+} // namespace runtime
