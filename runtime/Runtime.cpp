@@ -8,10 +8,9 @@
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
-// The font and graphics libraries never free their one-time tables. This stands here because every executable that
-// uses them links this file.
+// Fontconfig never frees its one-time tables. This stands here because every executable that uses it links this file.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig.so\nleak:_dri.so\nleak:libGLX_mesa.so\n";
+    return "leak:libfontconfig.so\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

@@ -8,6 +8,11 @@ namespace runtime {
 
 namespace {
 
+/// In pixels. A blur of 1 is no blur, at any scale: captions must not go soft in a large window.
+double boxWidth(double blur, double scale) {
+    return 1 + (blur - 1) * scale;
+}
+
 /// A canvas's alpha, from 0 to 1, blurred.
 class Silhouette {
 public:
@@ -109,7 +114,7 @@ void apply(Canvas& canvas, const ColorMatrixFilter& filter, double /*scale*/) {
 }
 
 void apply(Canvas& canvas, const DropShadowFilter& filter, double scale) {
-    const Silhouette shape(canvas, filter.blur * scale, filter.quality);
+    const Silhouette shape(canvas, boxWidth(filter.blur, scale), filter.quality);
     const Point shift = offset(filter.distance * scale, filter.angle);
     changePixels(canvas, [&](PackedPixel pixel, int x, int y) {
         const double shade = std::min(1.0, shape.at(x - shift.x, y - shift.y) * filter.strength) * filter.alpha;
@@ -122,7 +127,7 @@ void apply(Canvas& canvas, const GlowFilter& filter, double scale) {
 }
 
 void apply(Canvas& canvas, const BevelFilter& filter, double scale) {
-    const Silhouette shape(canvas, filter.blur * scale, filter.quality);
+    const Silhouette shape(canvas, boxWidth(filter.blur, scale), filter.quality);
     const Point shift = offset(filter.distance * scale, filter.angle);
     changePixels(canvas, [&](PackedPixel pixel, int x, int y) {
         if (pixel == 0) {

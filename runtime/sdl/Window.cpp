@@ -4,6 +4,10 @@
 #include "runtime/sdl/Renderer.h"
 #include "runtime/sdl/Surface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
@@ -40,7 +44,7 @@ public:
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
         if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(wanted && *wanted)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            release();
             throw std::runtime_error(noDisplay);
         }
         // Or an input method would swallow keys.
@@ -48,7 +52,15 @@ public:
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() { release(); }
+
+private:
+    static void release() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (SDL_WasInit(0) == 0) {
+            SDL_Quit();
+        }
+    }
 };
 
 Size fitOnDesktop(Size size) {
@@ -104,6 +116,10 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Size size, const ImagePtr& icon) : _state(std::make_unique<State>()) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees its one-time tables, and is unloaded before a suppression could name it.
+    const __lsan::ScopedDisabler driverTables;
+#endif
     const auto [width, height] = fitOnDesktop(size);
     _state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

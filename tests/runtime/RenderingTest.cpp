@@ -1,0 +1,171 @@
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/TextField.h"
+#include "runtime/sdl/Offscreen.h"
+#include "tests/support/TestRuntime.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace runtime {
+namespace {
+
+MATCHER_P3(IsColor, red, green, blue, "") {
+    return std::abs(arg.red - red) <= 3 && std::abs(arg.green - green) <= 3 && std::abs(arg.blue - blue) <= 3;
+}
+
+class Rendering : public support::TestRuntime {
+protected:
+    Rendering() { stage().resize({100, 100}); }
+
+    static Bitmap& addPicture(Sprite& parent, const Rect& rect, Pixel color) {
+        const Size size{static_cast<int>(rect.width * 2), static_cast<int>(rect.height * 2)};
+        auto& bitmap = parent.emplaceChild<Bitmap>(std::make_shared<Image>(size, color, 2));
+        bitmap.setPosition({rect.x, rect.y});
+        return bitmap;
+    }
+    Image draw() { return screen.draw(stage()); }
+    bool needsFrame() { return screen.renderer().needsFrame(stage()); }
+
+    static constexpr Pixel WHITE{255, 255, 255, 255};
+    Offscreen screen{{100, 100}};
+};
+
+TEST_F(Rendering, BlendsRespectAlphaOnScreenAndInsideALayer) {
+    auto& scene = stage().emplaceChild<Sprite>();
+    addPicture(scene, {0, 0, 100, 100}, {100, 100, 100, 255});
+    auto& holder = scene.emplaceChild<Sprite>();
+    addPicture(holder, {0, 0, 10, 10}, {200, 0, 100, 128});
+    addPicture(holder, {10, 0, 10, 10}, {255, 0, 255, 0});
+    const struct {
+        BlendMode mode;
+        double alpha;
+        int red, green, blue;
+    } cases[] = {{BlendMode::Normal, 1, 150, 50, 100}, {BlendMode::Normal, 0.5, 125, 75, 100},
+                 {BlendMode::Add, 1, 200, 100, 150},   {BlendMode::Add, 0.5, 150, 100, 125},
+                 {BlendMode::Multiply, 1, 89, 50, 69}, {BlendMode::Multiply, 0.5, 95, 75, 85}};
+    for (const bool flattened : {false, true}) {
+        for (const auto& [mode, alpha, red, green, blue] : cases) {
+            scene.setFlattened(flattened);
+            holder.setBlendMode(mode);
+            holder.setAlpha(alpha);
+            const Image frame = draw();
+            EXPECT_THAT(frame.at(5, 5), IsColor(red, green, blue)) << flattened;
+            EXPECT_THAT(frame.at(15, 5), IsColor(100, 100, 100));
+        }
+    }
+}
+
+TEST_F(Rendering, AFlattenedObjectFadesAsAWhole) {
+    auto& group = stage().emplaceChild<Sprite>();
+    addPicture(group, {0, 0, 10, 10}, {255, 0, 0, 255});
+    addPicture(group, {0, 0, 10, 10}, {0, 0, 255, 255});
+    group.setAlpha(0.5);
+    EXPECT_THAT(draw().at(5, 5), IsColor(64, 0, 128));
+    group.setFlattened(true);
+    EXPECT_THAT(draw().at(5, 5), IsColor(0, 0, 128));
+}
+
+TEST_F(Rendering, FiltersColourTheirOwnPartOfThePicture) {
+    auto& group = stage().emplaceChild<Sprite>();
+    auto& box = addPicture(group, {20, 20, 20, 20}, {100, 0, 0, 255});
+    group.setScale(2);
+    group.setFilters({ColorMatrixFilter{{0, 0, 0, 0, 9, 2, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 1, 0}}});
+    EXPECT_THAT(draw().at(60, 60), IsColor(9, 200, 255));
+    box.setX(0);
+    EXPECT_THAT(draw().at(60, 60), IsColor(0, 0, 0)) << "the cached picture follows its content";
+    box.setX(20);
+
+    group.setFilters({BevelFilter{2, 90, 0xFFFFFF, 0x00FF00}, DropShadowFilter{5, 0, 0x0000FF}});
+    Image frame = draw();
+    EXPECT_THAT(frame.at(60, 42), IsColor(255, 255, 255));
+    EXPECT_THAT(frame.at(60, 60), IsColor(100, 0, 0));
+    EXPECT_THAT(frame.at(60, 78), IsColor(0, 255, 0));
+    EXPECT_THAT(frame.at(89, 60), IsColor(0, 0, 255));
+    EXPECT_THAT(frame.at(90, 60), IsColor(0, 0, 0));
+
+    group.setFilters({GlowFilter{0x00FF00, 1, 5}});
+    frame = draw();
+    EXPECT_THAT(frame.at(39, 60), IsColor(0, 113, 0));
+    EXPECT_THAT(frame.at(40, 60), IsColor(100, 0, 0));
+    EXPECT_THAT(frame.at(33, 60), IsColor(0, 0, 0));
+}
+
+TEST_F(Rendering, ScaledTilesMeetWithoutSeamsOrFringesInMotionAndAtRest) {
+    auto& scene = stage().emplaceChild<Sprite>();
+    for (int i = 0; i < 20; ++i) {
+        addPicture(scene, {i * 7.0, 0, 7, 140}, {255, 255, 255, 255});
+    }
+    auto cutOut = std::make_shared<Image>(Size{40, 40}, Pixel{}, 2);
+    std::fill_n(cutOut->pixels().begin(), 820, WHITE);
+    scene.emplaceChild<Bitmap>(cutOut).setRotation(20);
+    for (const double scale : {0.91, 1.07, 1.07, 2.5}) {
+        scene.setScale(scale);
+        EXPECT_THAT(draw().pixels(), testing::Each(IsColor(255, 255, 255))) << scale;
+    }
+}
+
+TEST_F(Rendering, AScrollRectShowsItsWindowAtTheOrigin) {
+    auto& view = stage().emplaceChild<Sprite>();
+    addPicture(view, {50, 50, 100, 100}, WHITE);
+    view.setScrollRect(Rect{40, 40, 30, 30});
+    const Image frame = draw();
+    EXPECT_EQ(std::ranges::count_if(frame.pixels(), [](Pixel pixel) { return pixel.red > 0; }), 400);
+    EXPECT_THAT(frame.at(10, 10), IsColor(255, 255, 255));
+}
+
+TEST_F(Rendering, OnlyAVisibleChangeAsksForAFrame) {
+    auto& shown = addPicture(stage(), {0, 0, 10, 10}, WHITE);
+    auto& hidden = stage().emplaceChild<Sprite>();
+    hidden.setVisible(false);
+    draw();
+    shown.setAlpha(1);
+    shown.setFilters({});
+    addPicture(hidden, {0, 0, 10, 10}, WHITE).setX(5);
+    advance(1);
+    EXPECT_FALSE(needsFrame());
+
+    shown.setX(3);
+    EXPECT_TRUE(needsFrame());
+    draw();
+    EXPECT_TRUE(needsFrame()) << "what has moved was only drafted";
+    draw();
+    EXPECT_FALSE(needsFrame());
+}
+
+TEST_F(Rendering, ASnapshotKeepsStraightAlphaAndSurvivesAPngFile) {
+    Sprite& item = stage().emplaceChild<Sprite>();
+    EXPECT_EQ(item.snapshot(1), nullptr);
+    addPicture(item, {-5, 5, 10, 4}, {255, 0, 255, 102});
+    item.setAlpha(0);
+    item.setScale(3);
+    const auto path = folder.path() / "item.png";
+    writePng(*item.snapshot(2), path);
+
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(file), {});
+    const ImagePtr image = decodeImage(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (Size{20, 8}));
+    EXPECT_THAT(image->pixels(), testing::Each(Pixel{255, 0, 255, 102}));
+    bytes.resize(bytes.size() / 2);
+    EXPECT_EQ(decodeImage(bytes), nullptr);
+}
+
+TEST_F(Rendering, TextWithoutSpacesWrapsWithinItsBox) {
+    auto& field =
+        stage().emplaceChild<TextField>("部屋から脱出するために鍵を探してください",
+                                        TextFormat{.font = "Georgia", .size = 20, .color = 0xFFFFFF, .wordWrap = true});
+    const double lineHeight = field.textHeight();
+    field.setBox(90, 50);
+    EXPECT_EQ(field.missingGlyphs(), 0);
+    EXPECT_LE(field.textWidth(), 86);
+    EXPECT_GT(field.textHeight(), 4 * lineHeight);
+    const Image frame = draw();
+    const auto isInk = [](Pixel pixel) { return pixel.red > 128; };
+    EXPECT_TRUE(std::ranges::any_of(frame.pixels().first(50 * 100), isInk));
+    EXPECT_TRUE(std::ranges::none_of(frame.pixels().subspan(50 * 100), isInk));
+}
+
+} // namespace
+} // namespace runtime

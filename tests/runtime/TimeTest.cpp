@@ -1,0 +1,99 @@
+#include "tests/support/TestRuntime.h"
+
+namespace runtime {
+namespace {
+
+class Time : public support::TestRuntime {
+protected:
+    std::function<void()> note(char mark) {
+        return [this, mark] { calls += mark; };
+    }
+
+    Sprite& sprite = stage().emplaceChild<Sprite>();
+    std::string calls;
+};
+
+TEST_F(Time, ATweenOverwritesOnlyThoseOfTheSameProperties) {
+    tweens().start(sprite, 1, {.x = 1024, .y = 1024}, {.onComplete = note('a')});
+    tweens().start(sprite, 1, {.alpha = 0}, {.onComplete = note('b')});
+    advance(0.5);
+    tweens().start(sprite, 0, {.x = 5}, {.onComplete = note('c')});
+    EXPECT_EQ(calls, "c");
+    advance(0.5);
+    EXPECT_EQ(calls, "cb");
+    EXPECT_EQ(sprite.x(), 5);
+    EXPECT_NEAR(sprite.y(), 1024 - 32, 1e-6);
+    EXPECT_EQ(sprite.alpha(), 0);
+    EXPECT_TRUE(sprite.visible());
+}
+
+TEST_F(Time, AReflectedTweenReturnsAndFinishJumpsToItsEnd) {
+    tweens().start(sprite, 1, {.x = 100}, {Easing::Linear, 3, true, note('a')});
+    advance(1.25);
+    EXPECT_NEAR(sprite.x(), 75, 1e-6);
+    tweens().finish(sprite);
+    EXPECT_EQ(sprite.x(), 0);
+    EXPECT_FALSE(tweens().isTweening(sprite));
+    settle();
+    EXPECT_EQ(calls, "a");
+}
+
+TEST_F(Time, ATweenEndsSilentlyWithItsTarget) {
+    tweens().start(sprite, 1, {.x = 1}, {.onComplete = [&] {
+                       sprite.removeFromParent();
+                       sprite.setX(2);
+                   }});
+    tweens().start(sprite, 2, {.y = 1}, {.onComplete = note('a')});
+    settle();
+    EXPECT_EQ(calls, "");
+    EXPECT_NEAR(timers().now(), 1, 0.02);
+}
+
+TEST_F(Time, TimersFireInOrderAndEndWithTheirOwners) {
+    Lifetime owner;
+    timers().after(sprite, 0.2, note('b'));
+    timers().after(sprite, 0.1, [&] {
+        calls += 'a';
+        timers().after(sprite, 0, note('c'));
+    });
+    timers().every(owner, 1, note('t'));
+    loop().turn(0.5);
+    EXPECT_EQ(calls, "ab");
+    advance(1.5);
+    EXPECT_EQ(calls, "abctt");
+    loop().turn(60);
+    EXPECT_EQ(calls, "abcttt");
+    owner.renew();
+    EXPECT_FALSE(loop().timeToNextTimer());
+    advance(2);
+    EXPECT_EQ(calls, "abcttt");
+}
+
+TEST_F(Time, AnAnimatorRunsOnlyWhileItsObjectShows) {
+    sprite.emplaceChild<Sprite>().setAnimator([&](double) { calls += 'a'; });
+    loop().turn(0);
+    EXPECT_TRUE(loop().isAnimating());
+    sprite.setVisible(false);
+    loop().turn(0);
+    EXPECT_FALSE(loop().isAnimating());
+    EXPECT_EQ(calls, "a");
+}
+
+TEST_F(Time, BackgroundWorkReportsOnlyToALivingOwner) {
+    Lifetime gone;
+    const auto append = [&](char mark) { calls += mark; };
+    background().run(
+        sprite, [] { return 'a'; }, append);
+    background().run(
+        gone, [] { return 'b'; }, append);
+    gone.renew();
+    EXPECT_EQ(calls, "");
+    settle();
+    background().run(
+        gone, [] { return 'c'; }, append);
+    restartRuntime();
+    EXPECT_EQ(calls, "a");
+}
+
+} // namespace
+} // namespace runtime
