@@ -1,5 +1,6 @@
 #pragma once
 
+#include "varnholt/escapes/ReplayRecord.h"
 #include "varnholt/escapes/Scripting.h"
 #include "varnholt/escapes/events/DiamondFoundEvent.h"
 #include "varnholt/escapes/events/GameplayEvent.h"
@@ -16,12 +17,14 @@
 namespace varnholt {
 
 class Actor;
+class Diamonds;
 class Inventory;
 class LevelNumber;
 class SceneStack;
 class Series;
 class Skin;
 class SoundLogs;
+class TapBindings;
 
 /// A live room, and the vocabulary of the room scripts. A script's constructor names its sound handlers, creates its
 /// scenes, wires their objects and starts the room; from then on only taps drive it, which is why replaying them
@@ -36,7 +39,7 @@ public:
 
     // For the host.
 
-    /// After every tap that was recorded or redirected.
+    /// After every tap that was recorded or redirected, and once after a replay. Never once the room is finished.
     runtime::Signal<> roomChanged;
     runtime::Signal<> roomFinished;
     /// With the name of any exit event, "roomFinished" included.
@@ -45,8 +48,8 @@ public:
     /// Every gameplay message of the room, its scene stack and its inventory, also while sounds are off.
     runtime::Signal<const GameplayEvent&> gameplayChange;
 
-    const std::vector<std::uint8_t>& replay() const;
-    /// Makes the recorded taps again, at once and in silence. Safe with any bytes.
+    const std::vector<std::uint8_t>& replay() const { return _replay.bytes(); }
+    /// Makes the recorded taps again, at once and in silence, up to the room's exit. Safe with any bytes.
     void loadFromReplay(std::span<const std::uint8_t> replay);
     /// Takes away, silently, a scarab that was found on an earlier visit.
     void markDiamondAsFound(int id);
@@ -55,26 +58,26 @@ public:
     void update(double time, double dt);
     /// Ends the room and releases its pictures. Safe during one of the room's own events.
     void dispose();
-    bool wasDisposed() const;
+    bool wasDisposed() const { return _wasDisposed; }
 
-    int roomNumber() const;
-    void setRoomNumber(int roomNumber);
-    Skin* skin() const;
+    int roomNumber() const { return _roomNumber; }
+    void setRoomNumber(int roomNumber) { _roomNumber = roomNumber; }
+    Skin* skin() const { return _skin.get(); }
     void setSkin(std::shared_ptr<Skin> skin);
-    bool soundsDisabled() const;
-    void setSoundsDisabled(bool disabled);
-    bool backButtonEnabled() const;
+    bool soundsDisabled() const { return _soundsDisabled; }
+    void setSoundsDisabled(bool disabled) { _soundsDisabled = disabled; }
+    bool backButtonEnabled() const { return _backButtonEnabled; }
     void setBackButtonEnabled(bool enabled);
 
     /// In creation order.
-    const std::vector<std::shared_ptr<IDocument>>& scenes() const;
-    SceneStack& sceneStack() const;
-    Inventory& inventory() const;
+    const std::vector<std::shared_ptr<IDocument>>& scenes() const { return _scenes; }
+    SceneStack& sceneStack() const { return *_sceneStack; }
+    Inventory& inventory() const { return *_inventory; }
     /// Null in a room without a guide.
-    Actor* actor() const;
-    runtime::Sprite& backButton() const;
-    LevelNumber& levelNumber() const;
-    SoundLogs& soundLogs() const;
+    Actor* actor() const { return _actor.get(); }
+    runtime::Sprite& backButton() const { return *_backButton; }
+    LevelNumber& levelNumber() const { return *_levelNumber; }
+    SoundLogs& soundLogs() const { return *_soundLogs; }
 
     // Setting up.
 
@@ -83,7 +86,7 @@ public:
     /// The order of these calls is part of the replay format. The items come first.
     template <typename Document>
     Document& createScene() {
-        auto scene = std::make_shared<Document>(packageBacking());
+        auto scene = std::make_shared<Document>(_packageBacking);
         addScene(scene);
         return *scene;
     }
@@ -212,7 +215,7 @@ public:
     void emitMessage(std::string message);
     /// In a debugger build, a right click on the sprite runs the callback.
     static void debugTrigger(InteractiveSprite& sprite, Action callback);
-    int roomSeed() const;
+    int roomSeed() const { return _roomSeed; }
     /// Makes a T that lives as long as the room: a puzzle, a Series, a flag.
     template <typename T, typename... Args>
     T& create(Args&&... args) {
@@ -222,9 +225,50 @@ public:
     }
 
 private:
-    const PackagePtr& packageBacking() const;
     void addScene(const std::shared_ptr<IDocument>& scene);
+    void onFrame();
+    void onMessage(const GameplayEvent& event);
+    void onBackButton();
+    void updateBackButton();
+    Action actionActorDeliverLine(const std::string& lineId, LineOptions options);
 
+    void record(const ReplayEntry& entry);
+    void recordTap(const InteractiveSprite& object);
+    void reportChange();
+    void playEntries(const std::vector<ReplayEntry>& entries);
+    /// Answers false when the entry names nothing in this room.
+    bool playEntry(const ReplayEntry& entry);
+    void finishTweens();
+
+    PackagePtr _packageBacking;
+    int _roomSeed;
+    int _roomNumber = 0;
+    std::vector<std::shared_ptr<IDocument>> _scenes;
+    IDocument* _startScene = nullptr;
+
+    std::shared_ptr<SceneStack> _sceneStack;
+    std::shared_ptr<runtime::Sprite> _backButton;
+    std::shared_ptr<Inventory> _inventory;
+    std::unique_ptr<LevelNumber> _levelNumber;
+    std::shared_ptr<Actor> _actor;
+    std::shared_ptr<SoundLogs> _soundLogs;
+    std::shared_ptr<Skin> _skin;
+
+    std::vector<ExporterSupportSound> _soundHandlers;
+    std::unique_ptr<TapBindings> _bindings;
+    std::unique_ptr<Diamonds> _diamonds;
+    ReplayRecord _replay;
+
+    /// Ends with `dispose`.
+    runtime::Lifetime _live;
+    std::optional<double> _lastFrameTime;
+    bool _soundsDisabled = false;
+    bool _backButtonEnabled = true;
+    bool _isReplaying = false;
+    bool _isFinished = false;
+    bool _wasDisposed = false;
+
+    /// Last, so that they go before the objects that they refer to.
     std::vector<std::shared_ptr<void>> _parts;
 };
 

@@ -11,7 +11,7 @@ namespace varnholt {
 
 /// Gives pictures and places to objects that were made without them. An object's path is the names from the attached
 /// root down to it, each after a dot: ".#room.#sceneStack". A hook runs on every object whose path ends with its
-/// pattern, when the object reaches the stage below the root. What a hook itself adds to the tree is not skinned.
+/// pattern, when the object first reaches the stage below the root. What a hook itself adds to the tree is not skinned.
 class Skin {
 public:
     using Hook = std::function<void(runtime::DisplayObject&)>;
@@ -28,12 +28,15 @@ public:
 
 private:
     using WeakObject = std::weak_ptr<runtime::DisplayObject>;
+    using Hooks = std::vector<const Hook*>;
 
+    void onAdded(const runtime::DisplayObject& root, runtime::DisplayObject& object);
     void scan(runtime::DisplayObject& object, const std::string& parentPath);
-    void run(const Hook& hook, runtime::DisplayObject& object);
+    Hooks resolve(const std::string& path) const;
+    void run(const Hooks& hooks, runtime::DisplayObject& object);
 
     std::map<std::string, Hook> _hooks;
-    std::map<WeakObject, const Hook*, std::owner_less<>> _hookedObjects;
+    std::map<WeakObject, Hooks, std::owner_less<>> _hookedObjects;
     runtime::Lifetime _attachment;
     bool _isSkinning = false;
 };

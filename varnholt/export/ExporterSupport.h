@@ -57,6 +57,12 @@ public:
     static void dispose(IDocument& document);
     static double pulseAnimation(std::string_view ease, double time, double min, double max, double speed,
                                  double offset);
+
+private:
+    template <typename T>
+    static T& add(IDocument& document, runtime::Sprite& target, const Object& object, bool isDummy = false);
+    static InteractiveSprite& addBitmap(IDocument& document, runtime::Sprite& target, const Object& object,
+                                        const std::shared_ptr<runtime::Bitmap>& bitmap);
 };
 
 } // namespace varnholt

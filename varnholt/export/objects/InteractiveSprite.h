@@ -40,7 +40,8 @@ public:
     /// The state, not the visibility: an object that is fading out is already disabled.
     bool enabled() const override { return _enabled; }
     void setEnabled(bool enabled) override { changeEnabledState(enabled, true); }
-    /// Sends no gameplay message; Room::changeEnabledState does. Followers take the same state.
+    /// Sends no gameplay message; Room::changeEnabledState does. Followers take the same state. A real change first
+    /// finishes the object's running tweens.
     void changeEnabledState(bool enabled, bool animated);
     /// For construction: no fade, and the followers are not told.
     void setEnabledStartState(bool enabled);
@@ -53,14 +54,21 @@ public:
     void addFollower(InteractiveSprite& follower) { _followers.add(follower); }
     const Sprites& followers() const { return _followers; }
 
+    /// Lets go of the pictures of the direct children, which stay in place.
+    void releasePictures();
     /// Releases the pictures, the children and the followers.
     void dispose();
 
 private:
+    void show(bool enabled, bool animated);
+
     Identity _identity;
     Sprites _followers;
     double _startAlpha = 1;
     bool _enabled = false;
 };
+
+/// The centre of the object's hit area, or of the object when it has none, in the coordinates of that one's parent.
+runtime::Point tapRegionCenter(const runtime::DisplayObject& object);
 
 } // namespace varnholt

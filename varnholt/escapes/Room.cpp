@@ -1,0 +1,189 @@
+// A room's parts, its setting up and its end. The scripts' vocabulary is in the other Room*.cpp files.
+
+#include "varnholt/escapes/Room.h"
+
+#include "documents/engine.h"
+#include "runtime/Runtime.h"
+#include "varnholt/core/Configuration.h"
+#include "varnholt/escapes/Actor.h"
+#include "varnholt/escapes/Diamonds.h"
+#include "varnholt/escapes/Inventory.h"
+#include "varnholt/escapes/LevelNumber.h"
+#include "varnholt/escapes/SceneStack.h"
+#include "varnholt/escapes/Skin.h"
+#include "varnholt/escapes/SoundDispatch.h"
+#include "varnholt/escapes/SoundLogs.h"
+#include "varnholt/escapes/TapBindings.h"
+#include "varnholt/util/Assert.h"
+#include "varnholt/util/Utility.h"
+
+namespace varnholt {
+namespace {
+
+constexpr double INTRO_ZOOM = 1.5;
+
+void linkSharedSprites(const IDocument& first, const IDocument& second) {
+    const Sprites candidates = second.sharedSprites();
+    for (InteractiveSprite& shared : first.sharedSprites()) {
+        for (InteractiveSprite& candidate : candidates) {
+            if (shared.name() == candidate.name()) {
+                shared.addFollower(candidate);
+                candidate.addFollower(shared);
+            }
+        }
+    }
+}
+
+} // namespace
+
+Room::Room(PackagePtr packageBacking, int seed, bool needsActor, int version)
+    : Sprite("#room"), _packageBacking(std::move(packageBacking)), _roomSeed(seed),
+      _sceneStack(std::make_shared<SceneStack>()), _backButton(std::make_shared<Sprite>("#back")),
+      _inventory(std::make_shared<Inventory>()), _levelNumber(std::make_unique<LevelNumber>()),
+      _actor(needsActor ? std::make_shared<Actor>() : nullptr), _soundLogs(std::make_shared<SoundLogs>()),
+      _diamonds(std::make_unique<Diamonds>()), _replay(version) {
+    const auto announceUse = [this](const InteractiveSprite& target) {
+        const InteractiveSprite* item = _inventory->selectedItem();
+        emitMessage(target.documentName() + "." + target.name() + ".used." + (item ? item->name() : "emptyHanded"));
+    };
+    _bindings = std::make_unique<TapBindings>(
+        *this, TapBindings::Listener{.onUsed = announceUse,
+                                     .onRecord = [this](const InteractiveSprite& target) { recordTap(target); },
+                                     .onRedirect = [this] { reportChange(); }});
+
+    const auto onPartMessage = [this](const GameplayEvent& event) { onMessage(event); };
+    addChild(_sceneStack).gameplayChange.connect(_live, onPartMessage);
+    addChild(_backButton).released.connect(_live, [this](const runtime::PointerEvent&) { onBackButton(); });
+    addChild(_inventory).gameplayChange.connect(_live, onPartMessage);
+    _inventory->itemClicked.connect(_live, [this](const InventoryEvent& event) { recordTap(event.item); });
+    addChild(_levelNumber->view());
+    if (_actor) {
+        addChild(_actor).setVisible(false);
+        _actor->actorClicked.connect(_live, [this] { record({ReplayEntry::Kind::Actor}); });
+    }
+    addChild(_soundLogs).setVisible(Configuration::debugShowSoundList);
+
+    updateBackButton();
+    runtime::timers().frame.connect(_live, [this] { onFrame(); });
+}
+
+Room::~Room() = default;
+
+void Room::setSoundHandlers(std::vector<ExporterSupportSound> soundHandlers) {
+    _soundHandlers = std::move(soundHandlers);
+}
+
+void Room::addScene(const std::shared_ptr<IDocument>& scene) {
+    Assert(_scenes.size() < ReplayRecord::MAX_SCENES, "Too many scenes to save in a byte.");
+    for (const auto& earlier : _scenes) {
+        linkSharedSprites(*earlier, *scene);
+    }
+    _scenes.push_back(scene);
+}
+
+StateBoolean& Room::createStateBoolean(bool value) {
+    return create<StateBoolean>(value);
+}
+
+HintMarker& Room::createHintMarker(InteractiveSprite& target) {
+    auto& marker = create<HintMarker>(target);
+    marker.place();
+    return marker;
+}
+
+void Room::startRoom(IDocument& scene, const Action& onComplete) {
+    for (const auto& document : _scenes) {
+        Assert(document->allObjects().size() <= ReplayRecord::MAX_OBJECTS,
+               "TODO(Orvik): Too many objects in document (" + document->name() +
+                   ") to save in a byte. Implement VLQ uint saving.");
+    }
+    _startScene = &scene;
+    const int width = Configuration::sceneWidth;
+    const int height = Configuration::sceneHeight;
+    _sceneStack->pushIntro(scene, ZoomRecord::makeCenteredRecord(width / 2.0, height / 2.0, INTRO_ZOOM, width, height));
+    Utility::execute(onComplete);
+}
+
+void Room::setSkin(std::shared_ptr<Skin> skin) {
+    if (_skin) {
+        _skin->detach();
+    }
+    _skin = std::move(skin);
+    if (_skin) {
+        _skin->attach(*this);
+    }
+}
+
+void Room::onFrame() {
+    const double now = runtime::timers().now();
+    update(now, now - _lastFrameTime.value_or(now));
+    _lastFrameTime = now;
+}
+
+void Room::update(double time, double dt) {
+    for (const auto& scene : _scenes) {
+        scene->update(time, dt);
+    }
+}
+
+void Room::emitMessage(std::string message) {
+    onMessage({std::move(message)});
+}
+
+void Room::onMessage(const GameplayEvent& event) {
+    if (parent() && !_soundsDisabled && !_wasDisposed) {
+        dispatchSound(event.message, _soundHandlers, *_soundLogs);
+    }
+    updateBackButton();
+    gameplayChange.emit(event);
+}
+
+void Room::setBackButtonEnabled(bool enabled) {
+    _backButtonEnabled = enabled;
+    updateBackButton();
+}
+
+void Room::updateBackButton() {
+    _backButton->setVisible(!_wasDisposed && _backButtonEnabled && _sceneStack->sceneRecordCount() > 1 &&
+                            !_sceneStack->topSceneDisablesBackButton());
+}
+
+void Room::onBackButton() {
+    // Only a damaged replay taps the button while it is hidden.
+    if (_backButton->visible()) {
+        _replay.append({ReplayEntry::Kind::BackButton});
+        _sceneStack->pop();
+        reportChange();
+    }
+}
+
+void Room::finishRoom(const std::string& exitEvent) {
+    const auto keptAlive = shared_from_this();
+    if (exitEvent == ROOM_FINISHED) {
+        _isFinished = true;
+        roomFinished.emit();
+    }
+    exited.emit(exitEvent);
+}
+
+void Room::dispose() {
+    if (_wasDisposed) {
+        return;
+    }
+    // The objects themselves stay until the room is destroyed: the handler that led here may still be using them.
+    _wasDisposed = true;
+    _live.renew();
+    _bindings->stop();
+    updateBackButton();
+    for (const auto& scene : _scenes) {
+        for (InteractiveSprite& object : scene->allObjects()) {
+            object.releasePictures();
+        }
+    }
+    if (_packageBacking) {
+        _packageBacking->dispose();
+    }
+    removeChildren();
+}
+
+} // namespace varnholt

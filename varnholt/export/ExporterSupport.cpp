@@ -1,0 +1,162 @@
+#include "varnholt/export/ExporterSupport.h"
+
+#include "runtime/Log.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "runtime/storage/Embedded.h"
+#include "varnholt/util/MaskedBitmapData.h"
+
+#include <cmath>
+#include <map>
+
+namespace varnholt {
+namespace {
+
+constexpr runtime::Color WHITE = 0xFFFFFF;
+
+std::map<std::string, ExporterSupport::FontRenderer>& fontBacking() {
+    static std::map<std::string, ExporterSupport::FontRenderer> fonts;
+    return fonts;
+}
+
+std::shared_ptr<runtime::DisplayObject> renderText(const std::string& font, const std::string& text, double width,
+                                                   double height) {
+    if (const auto found = fontBacking().find(font); found != fontBacking().end()) {
+        return found->second(text, width, height);
+    }
+    // Garish on purpose, so that a misspelt style is noticed.
+    auto field = std::make_shared<runtime::TextField>(text, runtime::TextFormat{.color = 0xDF008B, .border = WHITE});
+    field->setBox(width, height);
+    return field;
+}
+
+runtime::ImagePtr decodeEmbedded(const std::string& path) {
+    const auto bytes = runtime::embeddedFile(path);
+    return bytes.empty() ? nullptr : runtime::decodeImage(bytes, ExporterSupport::PICTURE_DENSITY);
+}
+
+/// Makes the pivot the origin of an object that was placed by its top-left corner.
+void moveOriginToPivot(InteractiveSprite& sprite, runtime::Point pivot) {
+    sprite.setPosition({sprite.x() + pivot.x, sprite.y() + pivot.y});
+}
+
+void addDrawing(InteractiveSprite& sprite, const std::shared_ptr<runtime::DisplayObject>& drawing,
+                runtime::Point pivot) {
+    drawing->setName("bitmap");
+    drawing->setPosition({drawing->x() - pivot.x, drawing->y() - pivot.y});
+    sprite.addChild(drawing);
+}
+
+} // namespace
+
+template <typename T>
+T& ExporterSupport::add(IDocument& document, runtime::Sprite& target, const Object& object, bool isDummy) {
+    const auto sprite =
+        std::make_shared<T>(std::string(object.name), InteractiveSprite::Identity{
+                                                          .documentName = document.name(),
+                                                          .index = static_cast<int>(document._allObjects.size()),
+                                                          .interactive = object.interactive || isDummy,
+                                                          .isCorrect = object.correct,
+                                                          .isDummy = isDummy,
+                                                      });
+    sprite->setPosition(object.position);
+    sprite->setStartAlpha(object.alpha);
+    sprite->setEnabledStartState(object.visible);
+    sprite->setBlendMode(object.blendMode);
+    document._owned.push_back(sprite);
+    document._allObjects.add(*sprite);
+    return target.addChild(sprite);
+}
+
+InteractiveSprite& ExporterSupport::addBitmap(IDocument& document, runtime::Sprite& target, const Object& object,
+                                              const std::shared_ptr<runtime::Bitmap>& bitmap) {
+    auto& sprite = add<InteractiveSprite>(document, target, object);
+    moveOriginToPivot(sprite, object.pivot);
+    addDrawing(sprite, bitmap, object.pivot);
+    return sprite;
+}
+
+InteractiveSprite& ExporterSupport::addSpriteFromLibrary(IDocument& document, runtime::Sprite& target,
+                                                         const Object& object, const std::string& assetId) {
+    const PackagePtr& package = document.packageBacking();
+    return addBitmap(document, target, object,
+                     package ? package->createBitmap(assetId) : std::make_shared<runtime::Bitmap>());
+}
+
+InteractiveSprite& ExporterSupport::addSpriteFromVEP(IDocument& document, runtime::Sprite& target, const Object& object,
+                                                     int assetId) {
+    return addSpriteFromLibrary(document, target, object, std::to_string(assetId));
+}
+
+InteractiveSprite& ExporterSupport::addSprite(IDocument& document, runtime::Sprite& target, const Object& object,
+                                              const std::string& assetId) {
+    return addBitmap(document, target, object, std::make_shared<runtime::Bitmap>(embeddedImage(assetId)));
+}
+
+InteractiveSprite& ExporterSupport::addQuad(IDocument& document, runtime::Sprite& target, const Object& object,
+                                            double width, double height) {
+    return addPolygon(document, target, object, {{0, 0}, {width, 0}, {width, height}, {0, height}});
+}
+
+InteractiveSprite& ExporterSupport::addPolygon(IDocument& document, runtime::Sprite& target, const Object& object,
+                                               std::vector<runtime::Point> points) {
+    auto& sprite = add<InteractiveSprite>(document, target, object);
+    const auto shape = std::make_shared<runtime::Shape>();
+    shape->fillPolygon(std::move(points), WHITE, 0);
+    addDrawing(sprite, shape, object.pivot);
+    return sprite;
+}
+
+InteractiveSprite& ExporterSupport::addDummy(IDocument& document, runtime::Sprite& target, const Object& object,
+                                             bool mouseChildren) {
+    auto& sprite = add<InteractiveSprite>(document, target, object, true);
+    sprite.setPointerChildren(mouseChildren);
+    return sprite;
+}
+
+ExporterTextField& ExporterSupport::addText(IDocument& document, runtime::Sprite& target, const Object& object,
+                                            const std::string& text, const std::string& font, double width,
+                                            double height) {
+    auto& field = add<ExporterTextField>(document, target, object);
+    moveOriginToPivot(field, object.pivot);
+    field.change.connect([&field, font, width, height, pivot = object.pivot] {
+        field.removeChildren();
+        addDrawing(field, renderText(font, field.text(), width, height), pivot);
+    });
+    field.setText(text);
+    return field;
+}
+
+runtime::ImagePtr ExporterSupport::embeddedImage(const std::string& assetId) {
+    // Every room shows the same few pictures, so they are decoded once.
+    static std::map<std::string, runtime::ImagePtr> decoded;
+    const auto [entry, isNew] = decoded.try_emplace(assetId);
+    if (isNew) {
+        const auto color = decodeEmbedded("Pictures/" + assetId + ".jpg");
+        const auto mask = decodeEmbedded("Pictures/" + assetId + "_mask.png");
+        entry->second = mask ? maskedBitmapData(color, *mask) : color;
+    }
+    return entry->second;
+}
+
+void ExporterSupport::registerFont(const std::string& name, FontRenderer fontRenderer) {
+    fontBacking()[name] = std::move(fontRenderer);
+}
+
+void ExporterSupport::dispose(IDocument& document) {
+    for (InteractiveSprite& object : document.allObjects()) {
+        object.dispose();
+    }
+    document.removeChildren();
+}
+
+double ExporterSupport::pulseAnimation(std::string_view ease, double time, double min, double max, double speed,
+                                       double offset) {
+    if (ease != "sin") {
+        runtime::log("NOTE(Orvik): animation ease not found : {}", ease);
+        return 0;
+    }
+    return (std::sin(time * speed + offset) * 0.5 + 0.5) * (max - min) + min;
+}
+
+} // namespace varnholt
