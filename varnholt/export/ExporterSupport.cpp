@@ -4,7 +4,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/storage/Embedded.h"
-#include "varnholt/util/MaskedBitmapData.h"
+#include "varnholt/util/packageFormats/MaskedBitmapData.h"
 
 #include <cmath>
 #include <map>
