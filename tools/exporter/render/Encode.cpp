@@ -20,6 +20,9 @@ constexpr int SMALL_JPEG_QUALITY = 92;
 constexpr int CLEAR_LEVELS = 3;
 constexpr int CLEAR_COLORS = CLEAR_LEVELS * CLEAR_LEVELS * CLEAR_LEVELS;
 
+template <typename T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
 std::vector<liq_color> unpremultiplied(const Raster& raster) {
     std::vector<liq_color> colors;
     colors.reserve(raster.pixels.size());
@@ -114,15 +117,15 @@ std::string encodeJpeg(const Raster& raster) {
 
 std::string encodePalettePng(const Raster& raster) {
     const auto colors = bled(raster, 2);
-    const std::unique_ptr<liq_attr, decltype(&liq_attr_destroy)> settings(liq_attr_create(), liq_attr_destroy);
+    const Owned<liq_attr> settings(liq_attr_create(), liq_attr_destroy);
     liq_set_max_colors(settings.get(), 256 - CLEAR_COLORS);
-    const std::unique_ptr<liq_image, decltype(&liq_image_destroy)> image(
-        liq_image_create_rgba(settings.get(), colors.data(), raster.width, raster.height, 0), liq_image_destroy);
+    const Owned<liq_image> image(liq_image_create_rgba(settings.get(), colors.data(), raster.width, raster.height, 0),
+                                 liq_image_destroy);
     liq_result* quantized = nullptr;
     if (liq_image_quantize(image.get(), settings.get(), &quantized) != LIQ_OK) {
         throw std::runtime_error("the picture can't be given a palette");
     }
-    const std::unique_ptr<liq_result, decltype(&liq_result_destroy)> result(quantized, liq_result_destroy);
+    const Owned<liq_result> result(quantized, liq_result_destroy);
     liq_set_dithering_level(quantized, 1);
     std::vector<unsigned char> indices(colors.size());
     liq_write_remapped_image(quantized, image.get(), indices.data(), indices.size());

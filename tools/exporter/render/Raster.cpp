@@ -80,6 +80,26 @@ Raster crop(const Raster& whole, const Box& box, double density) {
     return part;
 }
 
+/// Roughly where the drawing paints.
+std::optional<Box> probe(Drawing drawing) {
+    // A lightmap changes no outline, and would be cut short at this density.
+    constexpr std::string_view IMAGE = "<feImage", FLOOD = "<feFlood";
+    for (auto at = drawing.svg.find(IMAGE); at != std::string::npos; at = drawing.svg.find(IMAGE, at)) {
+        drawing.svg.replace(at, IMAGE.size(), FLOOD);
+    }
+    return paintedBox(paint(drawing, drawing.canvas, PROBE_DENSITY), PROBE_DENSITY, 1);
+}
+
+Raster shrunk(Raster large, double density) {
+    auto small = Raster::blank(large.box, density);
+    const auto painter = small.painter();
+    cairo_scale(painter.get(), 1.0 * small.width / large.width, 1.0 * small.height / large.height);
+    cairo_set_source_surface(painter.get(), large.surface().get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
+    cairo_paint(painter.get());
+    return small;
+}
+
 } // namespace
 
 Raster Raster::blank(const Box& box, double density) {
@@ -100,10 +120,13 @@ Painter Raster::painter() {
 }
 
 Raster render(const Drawing& drawing) {
-    auto around = drawing.frame;
-    if (!around) {
-        around = paintedBox(paint(drawing, drawing.canvas, PROBE_DENSITY), PROBE_DENSITY, 1);
+    if (drawing.density < 1) {
+        // Below one pixel to the unit, librsvg 2.54 cuts off the layers of what an feImage refers to.
+        auto larger = drawing;
+        larger.density = 1;
+        return shrunk(render(larger), drawing.density);
     }
+    const auto around = drawing.frame ? drawing.frame : probe(drawing);
     const auto whole =
         paint(drawing, grownWithin(around.value_or(drawing.canvas), MARGIN, drawing.canvas), drawing.density);
     auto box = drawing.frame;

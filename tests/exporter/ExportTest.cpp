@@ -1,0 +1,71 @@
+#include "tools/exporter/render/Export.h"
+
+#include "tests/exporter/TestProject.h"
+#include "tools/exporter/model/Index.h"
+#include "tools/exporter/render/Preview.h"
+
+namespace exporter {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Export : public TestProject {
+protected:
+    static constexpr auto BACKGROUND = R"(<g id="background"><rect width="200" height="100" fill="#0c0"/></g>)";
+    static constexpr auto KEY = R"(<g id="key" display="none"><use href="#disc" x="150" y="50"/></g>)";
+
+    Export() { writeScene("Main", std::string(BACKGROUND) + KEY); }
+
+    std::size_t exportRoom() { return exportFolders(project, {room}, 2); }
+
+    fs::path pictures = project.assets() / "Data/Rooms/Room7";
+};
+
+TEST_F(Export, TrimsPicturesAndRendersOnlyWhatChanged) {
+    EXPECT_EQ(exportRoom(), 2U);
+    EXPECT_THAT(listFolder(pictures),
+                ElementsAre(pictures / "Room7Main_background.jpg", pictures / "Room7Main_key.png"));
+    EXPECT_EQ(Index::read(room).records["Room7Main_key"].box, (Box{139, 39, 22, 22}));
+    const auto redKey = readFile(pictures / "Room7Main_key.png");
+
+    writeKit("#c00", "#fff");
+    EXPECT_THAT(project.findStaleExports(), IsEmpty()) << "nothing uses the shape that changed";
+    writeKit("#fff", "#fff");
+    EXPECT_THAT(project.findStaleExports(), ElementsAre(HasSubstr("Room7Main_key: the export is out of date")));
+    EXPECT_EQ(exportRoom(), 1U);
+    EXPECT_NE(readFile(pictures / "Room7Main_key.png"), redKey);
+
+    writeKit("#c00", "#fff");
+    exportRoom();
+    EXPECT_EQ(readFile(pictures / "Room7Main_key.png"), redKey) << "the same source gives the same bytes";
+}
+
+TEST_F(Export, NoticesMissingFilesAndRemovesLeftovers) {
+    exportRoom();
+    fs::remove(pictures / "Room7Main_background.jpg");
+    writeScene("Main", BACKGROUND);
+    EXPECT_THAT(project.findStaleExports(),
+                ElementsAre(HasSubstr("Room7Main_background: the export"), HasSubstr("key.png: no source makes")));
+    exportRoom();
+    EXPECT_THAT(project.findStaleExports(), IsEmpty());
+}
+
+TEST_F(Export, AnEmptyBitmapFailsWithoutLosingTheOthers) {
+    writeScene("Main", std::string(BACKGROUND) + R"(<g id="key"><use href="#disc" x="900"/></g>)");
+    EXPECT_THAT(errorOf([&] { exportRoom(); }), HasSubstr("Main.svg: Room7Main_key: the bitmap renders empty"));
+    EXPECT_THAT(project.findStaleExports(), ElementsAre(HasSubstr("Room7Main_key")));
+}
+
+TEST_F(Export, APreviewShowsTheChosenObjects) {
+    const auto middleOfKey = [&](std::vector<std::string> on) {
+        return preview(project, {.document = "Room7Main", .on = std::move(on)}).pixels.at(50 * 200 + 150);
+    };
+    EXPECT_EQ(middleOfKey({}), 0xff00cc00);
+    EXPECT_EQ(middleOfKey({"k*"}), 0xffcc0000);
+    EXPECT_EQ(middleOfKey({"key"}), 0xffcc0000) << "from the cache";
+}
+
+} // namespace
+} // namespace exporter
