@@ -42,8 +42,8 @@ void blinkItem(InteractiveSprite& item) {
 }
 
 runtime::Point flightStart(const InteractiveSprite& source) {
-    const runtime::DisplayObject& origin = source.isDummy() && source.hitArea() ? *source.hitArea() : source;
-    return origin.localToGlobal(origin.localBounds().center());
+    const runtime::DisplayObject* origin = source.isDummy() && source.hitArea() ? source.hitArea() : &source;
+    return origin->localToGlobal(origin->localBounds().center());
 }
 
 void flyItem(InteractiveSprite& item, runtime::Point start, runtime::Sprite& layer, double scale) {
