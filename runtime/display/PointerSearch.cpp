@@ -47,8 +47,8 @@ PointerSearch::Hit PointerSearch::search(DisplayObject& object, Point inParent) 
 
 PointerSearch::Hit PointerSearch::searchChildren(const Sprite& sprite, Point local) const {
     bool touched = false;
-    for (auto child = sprite.children().rbegin(); child != sprite.children().rend(); ++child) {
-        const Hit hit = search(**child, local);
+    for (std::size_t i = sprite.children().size(); i-- > 0;) {
+        const Hit hit = search(*sprite.children()[i], local);
         if (hit.target) {
             return hit;
         }

@@ -72,9 +72,9 @@ void Stage::hover(const std::vector<std::shared_ptr<DisplayObject>>& lineage) {
             object->dispatch(PointerAction::Leave);
         }
     }
-    for (auto object = lineage.rbegin(); object != lineage.rend(); ++object) {
-        if (std::ranges::count(before, *object) == 0) {
-            (*object)->dispatch(PointerAction::Enter);
+    for (std::size_t i = lineage.size(); i-- > 0;) {
+        if (std::ranges::count(before, lineage[i]) == 0) {
+            lineage[i]->dispatch(PointerAction::Enter);
         }
     }
 }

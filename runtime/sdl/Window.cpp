@@ -115,11 +115,13 @@ struct Window::State {
     }
 };
 
-Window::Window(const std::string& title, Size size, const ImagePtr& icon) : _state(std::make_unique<State>()) {
+Window::Window(const std::string& title, Size size, const ImagePtr& icon) {
 #ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees its one-time tables, and is unloaded before a suppression could name it.
+    // The graphics driver and D-Bus never free their one-time tables, and the driver is unloaded before a suppression
+    // could name it.
     const __lsan::ScopedDisabler driverTables;
 #endif
+    _state = std::make_unique<State>();
     const auto [width, height] = fitOnDesktop(size);
     _state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -140,6 +142,10 @@ Window::Window(const std::string& title, Size size, const ImagePtr& icon) : _sta
         SDL_SetWindowIcon(window, surfaceOver(*icon).get());
     }
     SDL_ShowWindow(window);
+    // Black while the game starts. A real drawing call, so that the driver finishes setting itself up here.
+    SDL_SetRenderDrawColor(_state->target.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(_state->target.get(), nullptr);
+    SDL_RenderPresent(_state->target.get());
 }
 
 Window::~Window() = default;
