@@ -63,6 +63,10 @@ protected:
         items = &addScene("Items");
         main = &addScene("Main");
         room->startRoom(*main);
+        // There is no skin to move the column off the scene.
+        for (const char* part : {"#inventory", "LevelNumberView"}) {
+            room->childByName(part)->setX(varnholt::Configuration::sceneWidth);
+        }
         runtime::stage().addChild(room);
 
         messages.clear();
