@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/playtest/HeadlessGame.h"
+#include "tools/playtest/Script.h"
+
+#include <ostream>
+#include <span>
+
+namespace playtest {
+
+/// Plays scripts against a game, by the pointer and the keys alone. See docs/playtest.md.
+class Driver {
+public:
+    /// Lets the game come to rest first. The printing commands write to `output`.
+    Driver(HeadlessGame& game, std::ostream& output);
+
+    /// Throws std::runtime_error with "SCRIPT:LINE: what was wrong".
+    void run(const Command& command);
+    /// Whether the room in which the last tap was made has been finished.
+    bool isTappedRoomFinished() const { return _isTappedRoomFinished; }
+
+private:
+    using Arguments = std::span<const std::string>;
+
+    void execute(Arguments words);
+    void settle();
+
+    void startLevel(int level, bool resumes);
+    void tap(runtime::DisplayObject& object, const std::string& name);
+    void tapAt(runtime::Point point);
+    void talk();
+    void printTapPoint(const std::string& path);
+    void pressKey(runtime::Key key);
+    void watchLiveRoom();
+
+    void expectEnabled(const std::string& path, bool expected) const;
+
+    HeadlessGame& _game;
+    std::ostream& _output;
+    bool _skipsRatePrompt = false;
+    std::weak_ptr<runtime::DisplayObject> _tappedRoom;
+    bool _isTappedRoomFinished = false;
+    runtime::Lifetime _watchingRoom;
+};
+
+} // namespace playtest

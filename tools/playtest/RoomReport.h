@@ -1,0 +1,16 @@
+#pragma once
+
+// The texts of the printing commands: see docs/playtest.md. Each ends in a line break.
+
+#include "varnholt/escapes/Room.h"
+
+namespace playtest {
+
+std::string reportRecord(const varnholt::Room& room);
+std::string reportState(const varnholt::Room& room);
+std::string reportObjects(const varnholt::Room& room);
+
+/// From the top slot down.
+std::vector<std::string> heldItems(const varnholt::Room& room);
+
+} // namespace playtest
