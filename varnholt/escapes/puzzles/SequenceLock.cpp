@@ -20,11 +20,11 @@ std::size_t longestOf(const std::vector<SequenceSolution>& solutions) {
 
 } // namespace
 
-SequenceLock::SequenceLock(Room& room, const Sprites& locks, const std::vector<int>& sequence, Action onSolved,
+SequenceLock::SequenceLock(Room& room, const Sprites& locks, std::vector<int> sequence, Action onSolved,
                            SequenceOptions options)
     : SequenceLock(room, locks, {{sequence, [this, locks] { solve(locks); }}}, std::move(onSolved),
                    std::move(options)) {
-    bindSolver(locks, [this, locks, sequence] { tapInOrder(locks, sequence); });
+    bindSolver(locks, [this, locks, sequence = std::move(sequence)] { tapInOrder(locks, sequence); });
 }
 
 SequenceLock::SequenceLock(Room& room, const Sprites& locks, std::vector<SequenceSolution> solutions,

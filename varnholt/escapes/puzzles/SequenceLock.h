@@ -9,8 +9,7 @@ namespace varnholt {
 class SequenceLock : public Puzzle {
 public:
     /// One sequence, which ends the lock.
-    SequenceLock(Room& room, const Sprites& locks, const std::vector<int>& sequence, Action onSolved,
-                 SequenceOptions options);
+    SequenceLock(Room& room, const Sprites& locks, std::vector<int> sequence, Action onSolved, SequenceOptions options);
     /// Several sequences, each of which fires whenever it is entered. Of two that end together the first in the list
     /// fires, and the presses so far are then forgotten.
     SequenceLock(Room& room, const Sprites& locks, std::vector<SequenceSolution> solutions, SequenceOptions options);
