@@ -126,10 +126,10 @@ void Inventory::placeHolders() {
 }
 
 void Inventory::updateHighlights() {
-    const auto selectedSlot = _selectedItem ? _items.indexOf(*_selectedItem) : std::nullopt;
     for (std::size_t slot = 0; slot < _view.selectedItemBackgroundCollection.size(); ++slot) {
-        _view.selectedItemBackgroundCollection[slot].setEnabled(slot == selectedSlot);
-        _view.selectedItemForegroundCollection[slot].setEnabled(slot == selectedSlot);
+        const bool isSelected = slot < _items.size() && &_items[slot] == _selectedItem;
+        _view.selectedItemBackgroundCollection[slot].setEnabled(isSelected);
+        _view.selectedItemForegroundCollection[slot].setEnabled(isSelected);
     }
 }
 
