@@ -31,18 +31,18 @@ TEST_F(StartingARoom, TheStoredRecordStaysWholeDuringAResume) {
     play("level 1; talk; tap Room1Main.door");
     const auto whole = Save::getRoomReplayData(1);
 
-    int replayedTaps = 0;
+    int changes = 0;
     runtime::Lifetime watching;
     menu().viewGame().added.connect(watching, [&](runtime::DisplayObject& added) {
         if (auto* room = dynamic_cast<Room*>(&added)) {
             room->roomChanged.connect(watching, [&] {
-                ++replayedTaps;
+                ++changes;
                 EXPECT_EQ(Save::getRoomReplayData(1), whole);
             });
         }
     });
     play("resume 1");
-    EXPECT_GT(replayedTaps, 1);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(Save::getRoomReplayData(1), whole);
 }
 

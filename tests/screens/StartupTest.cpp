@@ -54,8 +54,8 @@ TEST_F(Startup, APromptsGuideKeepsToTheCornerAboveTheAdBand) {
 }
 
 TEST_F(Startup, TheBackKeyLeadsToTheCoverAndThereIsLeftToTheSystem) {
-    for (const char* way :
-         {"tap CoverScreen.playButton", "level 1; tap OverlayView.buttonMenu", "level 1 &", "level 1 &; wait 0.26 &"}) {
+    for (const char* way : {"tap OptionsScreen.howToPlayButton", "level 1; tap OverlayView.buttonMenu", "level 1 &",
+                            "level 1 &; wait 0.26 &"}) {
         SCOPED_TRACE(way);
         play("tap CoverScreen.optionsButton");
         play(way);

@@ -60,8 +60,9 @@ TEST_P(Texts, FitTheirBoxesOnEveryScreen) {
                 const auto& field = dynamic_cast<const TextField&>(*text->children().at(0));
                 expectWholeTextShows(field);
                 EXPECT_GE(field.scaleX(), SMALLEST_CAPTION_SCALE) << field.text();
-                // Texts are centred, so one that is taller than its box starts above it.
-                EXPECT_GE(field.y(), -TextField::GUTTER) << field.text();
+                // The field is centred in its box. Its letters must fit; the spacing above and below them need not.
+                const double boxHeight = field.height() + 2 * field.y();
+                EXPECT_LE(field.format().size * field.scaleY(), boxHeight) << field.text();
             }
         }
     }

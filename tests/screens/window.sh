@@ -37,11 +37,12 @@ find_window() { window=$(xdotool search --onlyvisible --name '^Vexholm$'); }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # The room's record as the game has stored it.
 record() { printf 'resume 1\nrecord\n' | "$playtest" --home "$home" -; }
-store() { cat "$XDG_DATA_HOME"/vexholm/Vexholm_Room_1* 2>/dev/null; }
+store() { cat "$XDG_DATA_HOME"/vexholm/Vexholm_Room_1.json 2>/dev/null || true; }
+store_differs_from() { [[ $(store) != "$1" ]]; }
 
 # Where the driver would tap the last object, after it has tapped the others.
 place() {
-    printf 'tap %s\n' "${@:1:$#-1}" | sed '/^tap $/d' | cat - <(echo "where ${*: -1}") | "$playtest" --home "$home" -
+    printf 'tap %s\n' "$@" | sed '$s/^tap/where/' | "$playtest" --home "$home" -
 }
 
 start_game() {
@@ -73,9 +74,8 @@ enter_room() {
 
 tap_guide() {
     local before
-    before=$(store || true)
-    click $guide
-    store_differs_from() { [[ $(store || true) != "$1" ]]; }
+    before=$(store)
+    click 800 540 # the middle of the guide's box
     wait_until store_differs_from "$before"
 }
 
@@ -84,8 +84,6 @@ expect_record() {
     actual=$(record)
     [[ $actual == "$1" ]] || { echo "The record is $actual, not $1" >&2; exit 1; }
 }
-
-guide='800 540'
 
 enter_room CoverScreen.playButton LevelSelectScreen.levelButton1
 tap_guide

@@ -68,7 +68,7 @@ void RoomStart::roomLoaded(const std::shared_ptr<Room>& room) {
     LevelSelect::setCurrentRoom(room);
 
     auto& bar = room->create<InGameMenu>(_menu, *room, _level);
-    auto& progress = room->create<RoomProgress>(_menu, *room, bar, _level);
+    trackProgress(_menu, *room, bar, _level);
     _menu.viewGame().addChild(room);
     if (!_options.save && _level == RATING_LEVEL) {
         _menu.viewMenu().emplaceChild<Rate>(_menu);
@@ -81,7 +81,7 @@ void RoomStart::roomLoaded(const std::shared_ptr<Room>& room) {
     setPointerEnabled(false);
     runtime::tweens().start(*this, FADE_DURATION, {.alpha = 0}, {.onComplete = [this] { removeFromParent(); }});
     if (_options.save) {
-        progress.resume(*_options.save);
+        room->loadFromReplay(*_options.save);
     }
 }
 
