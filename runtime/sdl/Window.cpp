@@ -36,6 +36,10 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Without either there is no Wayland, and its library would say so on standard error if SDL tried it.
+        if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        }
         const std::string noDisplay = "There is no display to open a window on";
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             fail(noDisplay);

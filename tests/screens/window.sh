@@ -7,8 +7,8 @@ playtest=$2
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
     if message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR timeout 60 "$game" 2>&1) ||
-        [[ $message != *display* ]]; then
-        echo "Without a display the game must say so and fail, but it said: $message" >&2
+        [[ $message != *display* || $message == *$'\n'* ]]; then
+        echo "Without a display the game must say so in one line and fail, but it said: $message" >&2
         exit 1
     fi
     INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' "$0" "$@"

@@ -16,18 +16,18 @@ using runtime::Rect;
 
 namespace {
 
+/// The topmost document of that name.
 varnholt::IDocument* findOnDisplay(const runtime::Sprite& parent, const std::string& name) {
-    for (auto child = parent.children().rbegin(); child != parent.children().rend(); ++child) {
-        if (auto* document = dynamic_cast<varnholt::IDocument*>(child->get()); document && document->name() == name) {
-            return document;
-        }
-        if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(child->get())) {
-            if (auto* document = findOnDisplay(*sprite, name)) {
-                return document;
-            }
+    varnholt::IDocument* topmost = nullptr;
+    for (const auto& child : parent.children()) {
+        if (auto* document = dynamic_cast<varnholt::IDocument*>(child.get()); document && document->name() == name) {
+            topmost = document;
+        } else if (const auto* sprite = dynamic_cast<const runtime::Sprite*>(child.get())) {
+            auto* inside = findOnDisplay(*sprite, name);
+            topmost = inside ? inside : topmost;
         }
     }
-    return nullptr;
+    return topmost;
 }
 
 varnholt::IDocument* findScene(const std::string& name) {
