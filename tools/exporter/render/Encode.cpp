@@ -16,9 +16,6 @@ constexpr int JPEG_QUALITY = 86;
 /// Below this many pixels, full colour resolution and a finer quality cost next to nothing.
 constexpr std::size_t SMALL_PICTURE = 500'000;
 constexpr int SMALL_JPEG_QUALITY = 92;
-/// The palette keeps a cube of this many levels a channel for the colours of the transparent pixels.
-constexpr int CLEAR_LEVELS = 3;
-constexpr int CLEAR_COLORS = CLEAR_LEVELS * CLEAR_LEVELS * CLEAR_LEVELS;
 
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -116,9 +113,8 @@ std::string encodeJpeg(const Raster& raster) {
 }
 
 std::string encodePalettePng(const Raster& raster) {
-    const auto colors = bled(raster, 2);
+    const auto colors = unpremultiplied(raster);
     const Owned<liq_attr> settings(liq_attr_create(), liq_attr_destroy);
-    liq_set_max_colors(settings.get(), 256 - CLEAR_COLORS);
     const Owned<liq_image> image(liq_image_create_rgba(settings.get(), colors.data(), raster.width, raster.height, 0),
                                  liq_image_destroy);
     liq_result* quantized = nullptr;
@@ -130,21 +126,7 @@ std::string encodePalettePng(const Raster& raster) {
     std::vector<unsigned char> indices(colors.size());
     liq_write_remapped_image(quantized, image.get(), indices.data(), indices.size());
     const auto* found = liq_get_palette(quantized);
-    std::vector<liq_color> palette(found->entries, found->entries + found->count);
-
-    // The quantiser gives all transparent pixels one colour, so they get entries of their own.
-    constexpr int STEP = 256 / CLEAR_LEVELS + 1;
-    const auto level = [](int digit) { return static_cast<unsigned char>(digit % CLEAR_LEVELS * STEP + STEP / 3); };
-    for (int entry = 0; entry < CLEAR_COLORS; ++entry) {
-        palette.push_back({level(entry / CLEAR_LEVELS / CLEAR_LEVELS), level(entry / CLEAR_LEVELS), level(entry), 0});
-    }
-    for (std::size_t at = 0; at < colors.size(); ++at) {
-        if (const auto color = colors[at]; color.a == 0 || palette[indices[at]].a == 0) {
-            indices[at] =
-                found->count + (color.r / STEP * CLEAR_LEVELS + color.g / STEP) * CLEAR_LEVELS + color.b / STEP;
-        }
-    }
-    return encodePng(raster, PNG_FORMAT_RGBA_COLORMAP, indices, palette);
+    return encodePng(raster, PNG_FORMAT_RGBA_COLORMAP, indices, {found->entries, found->entries + found->count});
 }
 
 std::string encodeMask(const Raster& raster) {

@@ -6,10 +6,9 @@ namespace exporter {
 
 bool isOpaque(const Raster& raster);
 
-// Each gives the bytes of a file. All carry the colours on into the transparent pixels next to them: the game filters
-// straight alpha, which would otherwise draw a dark fringe around every cut-out.
+// Each gives the bytes of a file.
 
-/// Drops the alpha.
+/// Drops the alpha. Colours are carried on into the transparent parts, so that no edge rings under its mask.
 std::string encodeJpeg(const Raster& raster);
 std::string encodePalettePng(const Raster& raster);
 /// The alpha alone, as a grey PNG.
