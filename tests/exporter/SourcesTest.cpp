@@ -22,6 +22,7 @@ TEST_F(Sources, AFaultNamesItsFileItsElementAndTheReason) {
         {R"(<g id="key" data-shard="yes"/>)", "key: data-shard means nothing"},
         {R"(<g id="lock" data-container="yes" data-on="s2"><g id="lock_s1"/></g>)", "lock: there is no lock_s2"},
         {R"(<g id="lock" data-container="yes"><g id="s1"/></g>)", "s1: the name should begin with lock_"},
+        {R"(<g id="key"><use href="#disc" data-each="n:1..2" x="{9-n}"/></g>)", "key: the braces in \"{9-n}\""},
         {R"(<use href="#disc"/>)", "use: outside <defs>"},
         {R"(<g id="a" data-frame="0 0 9 9"><use href="#disc"/></g>
             <g id="b" data-frame="0 0 8 9" data-asset="Room7Main_a"/>)",

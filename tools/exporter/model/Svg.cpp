@@ -151,6 +151,10 @@ void Svg::scan(pugi::xml_node node, const fs::path& file) {
     }
     std::set<std::string_view> attributes;
     for (const auto attribute : node.attributes()) {
+        if (std::string_view(attribute.value()).find('{') != std::string_view::npos) {
+            throw SourceError(file, placeOf(node),
+                              fmt::format("the braces in \"{}\" begin with no data-each name", attribute.value()));
+        }
         if (!attributes.insert(attribute.name()).second) {
             throw SourceError(file, placeOf(node), fmt::format("a <{}> has {} twice", tag, attribute.name()));
         }
