@@ -39,12 +39,8 @@ protected:
         if (!_game) {
             start();
         }
-        std::ranges::replace(script, ';', '\n');
-        std::istringstream text(script);
         _output.str("");
-        for (const playtest::Command& command : playtest::parseScript(text, "script")) {
-            _driver->run(command);
-        }
+        _driver->play(std::move(script));
         return _output.str();
     }
 

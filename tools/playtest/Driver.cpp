@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace playtest {
 
@@ -90,6 +91,14 @@ void Driver::run(const Command& command) {
         }
     } catch (const std::exception& error) {
         fail("{}: {}", command.place, error.what());
+    }
+}
+
+void Driver::play(std::string script) {
+    std::ranges::replace(script, ';', '\n');
+    std::istringstream text(script);
+    for (const Command& command : parseScript(text, "script")) {
+        run(command);
     }
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// Throws std::runtime_error with "SCRIPT:LINE: what was wrong".
     void run(const Command& command);
+    /// Runs the commands of `script`, which are separated by semicolons.
+    void play(std::string script);
     /// Whether the room in which the last tap was made has been finished.
     bool isTappedRoomFinished() const { return _isTappedRoomFinished; }
 
