@@ -52,6 +52,15 @@ TEST_F(Export, NoticesMissingFilesAndRemovesLeftovers) {
     EXPECT_THAT(project.findStaleExports(), IsEmpty());
 }
 
+TEST_F(Export, KeepsAFileThatPassesToAnotherObject) {
+    exportRoom();
+    auto index = Index::read(room);
+    index.records["formerOwner"] = index.records.extract("Room7Main_key").mapped();
+    index.write(room);
+    exportRoom();
+    EXPECT_THAT(project.findStaleExports(), IsEmpty());
+}
+
 TEST_F(Export, AnEmptyBitmapFailsWithoutLosingTheOthers) {
     writeScene("Main", std::string(BACKGROUND) + R"(<g id="key"><use href="#disc" x="900"/></g>)");
     EXPECT_THAT(errorOf([&] { exportRoom(); }), HasSubstr("Main.svg: Room7Main_key: the bitmap renders empty"));

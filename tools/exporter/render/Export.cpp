@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace exporter {
 namespace {
@@ -57,14 +58,20 @@ Index::Record exportAsset(const Project& project, const Asset& asset) {
     }
 }
 
+std::set<std::string> filesOf(const Index& index) {
+    std::set<std::string> files;
+    for (const auto& [id, record] : index.records) {
+        files.insert(record.files.begin(), record.files.end());
+    }
+    return files;
+}
+
+/// By file, not by id: a renamed object on a sheet keeps its file.
 void removeLeftovers(const Project& project, const Index& before, const Index& after) {
-    for (const auto& [id, old] : before.records) {
-        const auto now = after.records.find(id);
-        for (const auto& file : old.files) {
-            if (now == after.records.end() ||
-                std::count(now->second.files.begin(), now->second.files.end(), file) == 0) {
-                fs::remove(project.assets() / file);
-            }
+    const auto kept = filesOf(after);
+    for (const auto& file : filesOf(before)) {
+        if (!kept.contains(file)) {
+            fs::remove(project.assets() / file);
         }
     }
 }
