@@ -118,6 +118,8 @@ TEST_F(RoomTest, AScarabCountsOnceAndOneFromAnEarlierVisitIsGoneAtOnce) {
     room->found.connect([&](const DiamondFoundEvent& event) { found.push_back(event); });
 
     room->markDiamondAsFound(6);
+    EXPECT_TRUE(room->wasDiamondFound(6));
+    EXPECT_FALSE(room->wasDiamondFound(5));
     EXPECT_FALSE(old.visible());
     EXPECT_FALSE(room->soundsDisabled());
     tap(fresh);

@@ -6,7 +6,7 @@
 #include "runtime/Runtime.h"
 #include "varnholt/core/Configuration.h"
 #include "varnholt/escapes/Actor.h"
-#include "varnholt/escapes/Diamonds.h"
+#include "varnholt/escapes/FoundDiamonds.h"
 #include "varnholt/escapes/Inventory.h"
 #include "varnholt/escapes/LevelNumber.h"
 #include "varnholt/escapes/SceneStack.h"
@@ -41,7 +41,7 @@ Room::Room(PackagePtr packageBacking, int seed, bool needsActor, int version)
       _sceneStack(std::make_shared<SceneStack>()), _backButton(std::make_shared<Sprite>("#back")),
       _inventory(std::make_shared<Inventory>()), _levelNumber(std::make_unique<LevelNumber>()),
       _actor(needsActor ? std::make_shared<Actor>() : nullptr), _soundLogs(std::make_shared<SoundLogs>()),
-      _diamonds(std::make_unique<Diamonds>()), _replay(version) {
+      _diamonds(std::make_unique<FoundDiamonds>()), _replay(version) {
     const auto announceUse = [this](const InteractiveSprite& target) {
         const InteractiveSprite* item = _inventory->selectedItem();
         emitMessage(target.documentName() + "." + target.name() + ".used." + (item ? item->name() : "emptyHanded"));

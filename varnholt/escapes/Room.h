@@ -17,7 +17,7 @@
 namespace varnholt {
 
 class Actor;
-class Diamonds;
+class FoundDiamonds;
 class Inventory;
 class LevelNumber;
 class SceneStack;
@@ -256,7 +256,7 @@ private:
 
     std::vector<ExporterSupportSound> _soundHandlers;
     std::unique_ptr<TapBindings> _bindings;
-    std::unique_ptr<Diamonds> _diamonds;
+    std::unique_ptr<FoundDiamonds> _diamonds;
     ReplayRecord _replay;
 
     /// Ends with `dispose`.

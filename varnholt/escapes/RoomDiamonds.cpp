@@ -1,6 +1,6 @@
 // The scarabs of a room.
 
-#include "varnholt/escapes/Diamonds.h"
+#include "varnholt/escapes/FoundDiamonds.h"
 #include "varnholt/escapes/Room.h"
 #include "varnholt/util/ScopedValue.h"
 #include "varnholt/util/Transition.h"

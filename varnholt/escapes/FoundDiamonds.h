@@ -9,7 +9,7 @@
 namespace varnholt {
 
 /// The scarabs that a room knows to be found, and what it does when one is.
-class Diamonds {
+class FoundDiamonds {
 public:
     bool wasFound(int id) const { return _found.contains(id); }
     /// Answers whether the scarab is new.
