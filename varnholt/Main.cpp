@@ -11,6 +11,7 @@
 #include "varnholt/util/Publisher.h"
 #include "varnholt/util/SpecificsGooglePlay.h"
 #include "varnholt/util/Transition.h"
+#include "varnholt/util/packageFormats/LibraryPackage.h"
 #include "varnholt/view/Cover.h"
 #include "varnholt/view/level/LevelSelect.h"
 
@@ -59,6 +60,7 @@ Main::Main(const BuildSettings& settings, const runtime::Extensions& extensions)
 
 Main::~Main() {
     LevelSelect::setCurrentRoom(nullptr);
+    LibraryPackage::reset();
     Publisher::reset();
 }
 

@@ -11,7 +11,7 @@ class Main : public runtime::Sprite {
 public:
     /// Throws when the settings name no store.
     explicit Main(const BuildSettings& settings, const runtime::Extensions& extensions = {});
-    /// Lets go of the live room and of the store's services.
+    /// Lets go of the live room, the kept libraries and the store's services.
     ~Main() override;
 
     Menu& menu() const { return *_menu; }

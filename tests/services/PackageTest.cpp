@@ -1,4 +1,5 @@
 #include "tests/support/TestRuntime.h"
+#include "varnholt/util/Platform.h"
 #include "varnholt/util/packageFormats/LibraryPackage.h"
 #include "varnholt/util/packageFormats/MaskedBitmapData.h"
 #include "varnholt/util/packageFormats/VarnDizuzoPackage.h"
@@ -67,6 +68,22 @@ TEST_F(Packages, ALibraryHoldsItsFoldersPicturesAtTwoPixelsAUnit) {
     EXPECT_EQ(colorOf(library, "wall"), DARK_RED);
     EXPECT_EQ(library.createBitmap("door")->width(), 2);
     EXPECT_EQ(library.createBitmap("index")->image(), nullptr);
+}
+
+TEST_F(Packages, OnlyTheAppStoreBuildKeepsALibraryForTheRun) {
+    for (const auto& [store, secondColor] : {std::pair{Platform::APP_STORE, BLUE}, {Platform::TEST, DARK_RED}}) {
+        Platform::swapPlatform(store);
+        const auto path = write("Room/door.png", png(BLUE)).parent_path();
+        LibraryPackage first;
+        EXPECT_EQ(load(first, path), "complete");
+        first.dispose();
+
+        write("Room/door.png", png(DARK_RED));
+        LibraryPackage second;
+        EXPECT_EQ(load(second, path), "complete");
+        EXPECT_EQ(colorOf(second, "door"), secondColor) << store;
+        LibraryPackage::reset();
+    }
 }
 
 TEST_F(Packages, AMissingOrDamagedLibraryFailsOnce) {

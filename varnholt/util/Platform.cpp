@@ -12,7 +12,7 @@ void Platform::init(std::string_view platform, std::string_view relativeTestAsse
                     std::string_view assetDirectory) {
     Assert(platform == TEST || platform == GOOGLE_PLAY || platform == AMAZON || platform == APP_STORE,
            "Platform is not correct.");
-    _platform = platform;
+    swapPlatform(platform);
     _relativeTestAssetPath = relativeTestAssetPath;
     _assetDirectory = assetDirectory;
 }

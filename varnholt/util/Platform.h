@@ -18,6 +18,9 @@ public:
     static void init(std::string_view platform, std::string_view relativeTestAssetPath = "../../Assets/",
                      std::string_view assetDirectory = "Data");
 
+    /// Changes the store alone, without the check of `init`.
+    static void swapPlatform(std::string_view newPlatform) { _platform = newPlatform; }
+
     /// One of the four names.
     static const std::string& store() { return _platform; }
     static bool isGooglePlay() { return _platform == GOOGLE_PLAY; }

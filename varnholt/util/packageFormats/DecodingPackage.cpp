@@ -58,6 +58,12 @@ runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
     return runtime::decodeImage(bytes, PIXELS_PER_UNIT);
 }
 
+void DecodingPackage::adopt(Images images) {
+    dispose();
+    _images = std::move(images);
+    runtime::timers().after(_loading, 0, [this] { complete.emit(); });
+}
+
 void DecodingPackage::onDecoded(const std::string& assetId, runtime::ImagePtr image) {
     if (!image) {
         fail("Can't decode the picture " + assetId);
@@ -70,7 +76,7 @@ void DecodingPackage::onDecoded(const std::string& assetId, runtime::ImagePtr im
 }
 
 void DecodingPackage::finish() {
-    onLoaded(_path);
+    onLoaded(_path, _images);
     complete.emit();
 }
 

@@ -22,6 +22,7 @@ protected:
     /// Runs on another thread. Answers null, or throws std::runtime_error, when the picture is damaged.
     using Decoder = std::function<runtime::ImagePtr()>;
     using Decoders = std::map<std::string, Decoder>;
+    using Images = std::map<std::string, runtime::ImagePtr>;
 
     /// Throws std::runtime_error when the file can't be read.
     static runtime::Bytes read(const std::filesystem::path& file);
@@ -29,8 +30,10 @@ protected:
 
     /// The package's pictures by asset id. Throws std::runtime_error when the package can't be read.
     virtual Decoders open(const std::filesystem::path& path) const = 0;
-    /// Called just before `complete` is emitted.
-    virtual void onLoaded(const std::filesystem::path& /*path*/) const {}
+    /// Called when all pictures have been decoded, just before `complete` is emitted.
+    virtual void onLoaded(const std::filesystem::path& /*path*/, const Images& /*images*/) const {}
+    /// In place of a load: takes pictures that are decoded already, and completes on the next turn.
+    void adopt(Images images);
 
 private:
     void onDecoded(const std::string& assetId, runtime::ImagePtr image);
@@ -38,7 +41,7 @@ private:
     void fail(const std::string& reason);
 
     std::filesystem::path _path;
-    std::map<std::string, runtime::ImagePtr> _images;
+    Images _images;
     std::size_t _assetCount = 0;
     runtime::Lifetime _loading;
 };

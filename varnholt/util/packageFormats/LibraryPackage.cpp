@@ -2,8 +2,17 @@
 
 #include "runtime/Log.h"
 #include "varnholt/core/Configuration.h"
+#include "varnholt/util/Platform.h"
 
 namespace varnholt {
+
+void LibraryPackage::load(const std::filesystem::path& path) {
+    if (const auto kept = libraryRepositoryIOS.find(path); kept != libraryRepositoryIOS.end()) {
+        adopt(kept->second);
+    } else {
+        DecodingPackage::load(path);
+    }
+}
 
 DecodingPackage::Decoders LibraryPackage::open(const std::filesystem::path& path) const {
     Decoders decoders;
@@ -16,7 +25,10 @@ DecodingPackage::Decoders LibraryPackage::open(const std::filesystem::path& path
     return decoders;
 }
 
-void LibraryPackage::onLoaded(const std::filesystem::path& path) const {
+void LibraryPackage::onLoaded(const std::filesystem::path& path, const Images& images) const {
+    if (Platform::isAppStore()) {
+        libraryRepositoryIOS[path] = images;
+    }
     if (Configuration::debugShowLoadMessages) {
         runtime::log("Loaded {}", path.string());
     }
