@@ -7,6 +7,7 @@
 #include "varnholt/language/Language.h"
 #include "varnholt/save/Levels.h"
 #include "varnholt/util/AdsGooglePlay.h"
+#include "varnholt/util/FileUtility.h"
 #include "varnholt/util/Platform.h"
 #include "varnholt/util/Publisher.h"
 #include "varnholt/util/SpecificsGooglePlay.h"
@@ -37,8 +38,8 @@ void startServices(const BuildSettings& settings, const runtime::Extensions& ext
 void reportMissingData() {
     if (!Platform::fileExists(".")) {
         runtime::log("Vexholm's data directory is missing: it was looked for at {} and at {}",
-                     (runtime::device().applicationDirectory / "Data").string(),
-                     Platform::virtualApplicationDirectory().lexically_normal().string());
+                     (FileUtility::applicationDirectory() / "Data").string(),
+                     Platform::virtualApplicationDirectory().string());
     }
 }
 

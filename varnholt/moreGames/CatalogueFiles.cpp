@@ -40,7 +40,7 @@ bool CatalogueFiles::replace(const std::vector<File>& files) const {
     try {
         fs::remove_all(staging);
         for (const File& file : files) {
-            runtime::writeFile(staging / file.path, file.bytes);
+            FileUtility::writeBytesToFile(file.bytes, staging / file.path);
         }
         removeOldContent();
         log("Saving downloaded content...");

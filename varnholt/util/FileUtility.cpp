@@ -30,4 +30,8 @@ const std::filesystem::path& FileUtility::storageDirectory() {
     return runtime::device().storageDirectory;
 }
 
+const std::filesystem::path& FileUtility::applicationDirectory() {
+    return runtime::device().applicationDirectory;
+}
+
 } // namespace varnholt

@@ -8,7 +8,7 @@
 
 namespace varnholt {
 
-/// Reads the game's files, on any thread. Writing is in runtime/storage/Files.h.
+/// The game's files. Reading and writing are safe on any thread.
 class FileUtility {
 public:
     /// Throws when the file can't be read.
@@ -18,7 +18,18 @@ public:
     /// Null when the file is no PNG or JPEG that can be read. Slow, so meant for the background.
     static runtime::ImagePtr readBitmapFromFile(const std::filesystem::path& file);
 
+    // These two are all or nothing, create the missing folders, and throw std::system_error.
+    static void writeBytesToFile(std::span<const std::uint8_t> bytes, const std::filesystem::path& file) {
+        runtime::writeFile(file, bytes);
+    }
+    static void writeTextToFile(std::string_view text, const std::filesystem::path& file) {
+        runtime::writeTextFile(file, text);
+    }
+
+    /// The game's private folder.
     static const std::filesystem::path& storageDirectory();
+    /// The folder of the executable.
+    static const std::filesystem::path& applicationDirectory();
 };
 
 } // namespace varnholt

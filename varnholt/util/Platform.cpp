@@ -1,8 +1,8 @@
 #include "varnholt/util/Platform.h"
 
-#include "runtime/Runtime.h"
 #include "runtime/storage/Files.h"
 #include "varnholt/util/Assert.h"
+#include "varnholt/util/FileUtility.h"
 
 namespace varnholt {
 
@@ -18,11 +18,11 @@ void Platform::init(std::string_view platform, std::string_view relativeTestAsse
 }
 
 bool Platform::isDevelopmentEnvironment() {
-    return !runtime::pathExists(runtime::device().applicationDirectory / _assetDirectory);
+    return !runtime::pathExists(FileUtility::applicationDirectory() / _assetDirectory);
 }
 
 fs::path Platform::virtualApplicationDirectory() {
-    const fs::path& application = runtime::device().applicationDirectory;
+    const fs::path& application = FileUtility::applicationDirectory();
     const fs::path parent = isDevelopmentEnvironment() ? application / _relativeTestAssetPath : application;
     return (parent / _assetDirectory).lexically_normal();
 }

@@ -16,6 +16,7 @@ public:
     void setLevel(int level);
     State state() const { return _state; }
     void setState(State state);
+    bool video() const { return _levelButtonView.video.visible(); }
     void setVideo(bool shown) { _levelButtonView.video.setVisible(shown); }
 
 private:
