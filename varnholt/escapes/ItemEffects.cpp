@@ -1,8 +1,8 @@
 #include "varnholt/escapes/ItemEffects.h"
 
 #include "runtime/display/Bitmap.h"
-#include "varnholt/export/ExporterSupport.h"
 #include "varnholt/util/Duration.h"
+#include "varnholt/util/packageFormats/IPackage.h"
 
 namespace varnholt {
 namespace {
@@ -13,7 +13,7 @@ constexpr runtime::ColorMatrixFilter BRIGHTEN{
 
 /// Puts a transparent picture of the item on top of `parent`. Null when the item has no picture.
 runtime::Bitmap* addPicture(const InteractiveSprite& item, runtime::Sprite& parent) {
-    auto image = item.snapshot(ExporterSupport::PICTURE_DENSITY);
+    auto image = item.snapshot(PICTURE_DENSITY);
     if (!image) {
         return nullptr;
     }

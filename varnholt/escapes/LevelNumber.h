@@ -1,5 +1,7 @@
 #pragma once
 
+#include "varnholt/save/Levels.h"
+
 #include <memory>
 
 namespace varnholt {
@@ -10,7 +12,7 @@ class LevelNumberView;
 class LevelNumber {
 public:
     static constexpr int LEVEL_NONE = -2;
-    static constexpr int LEVEL_SPECIAL = 666;
+    static constexpr int LEVEL_SPECIAL = Levels::FIRST_SPECIAL_LEVEL;
 
     LevelNumber();
 

@@ -32,7 +32,7 @@ std::shared_ptr<runtime::DisplayObject> renderText(const std::string& font, cons
 
 runtime::ImagePtr decodeEmbedded(const std::string& path) {
     const auto bytes = runtime::embeddedFile(path);
-    return bytes.empty() ? nullptr : runtime::decodeImage(bytes, ExporterSupport::PICTURE_DENSITY);
+    return bytes.empty() ? nullptr : runtime::decodeImage(bytes, PICTURE_DENSITY);
 }
 
 /// Makes the pivot the origin of an object that was placed by its top-left corner.

@@ -12,9 +12,6 @@ namespace varnholt {
 /// it on top of `target`, which is the document or one of its containers.
 class ExporterSupport {
 public:
-    /// Exported pictures have two pixels to the unit.
-    static constexpr double PICTURE_DENSITY = 2;
-
     struct Object {
         std::string_view name;
         /// The top-left corner of a bitmap or a text; the origin of anything else.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "varnholt/escapes/Game.h"
+#include "varnholt/save/Levels.h"
 
 namespace varnholt {
 
@@ -8,7 +9,7 @@ namespace varnholt {
 class GameMain {
 public:
     /// The level number of the secret room, which is the first special room.
-    static constexpr int SPECIAL_ROOM = 666;
+    static constexpr int SPECIAL_ROOM = Levels::FIRST_SPECIAL_LEVEL;
 
     // The ids of the scarabs, as they are saved.
     static constexpr int DIAMOND_1 = 0;

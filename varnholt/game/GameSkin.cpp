@@ -19,10 +19,6 @@ constexpr double AD_BAND_HEIGHT = 100;
 constexpr double COLUMN_WIDTH = 100;
 constexpr double BACK_BUTTON_HEIGHT = 82;
 
-double usableHeight() {
-    return Configuration::screenHeight - GameSkin::calculateAdsSize();
-}
-
 // Screen coordinates, from distances in the controls' own units.
 
 double fromLeft(double distance) {
@@ -34,7 +30,7 @@ double fromRight(double distance) {
 }
 
 double fromBottom(double distance) {
-    return usableHeight() - distance * GameSkin::calculateGeneralScale();
+    return GameSkin::heightAboveAds() - distance * GameSkin::calculateGeneralScale();
 }
 
 void placeControl(DisplayObject& control, runtime::Point position) {
@@ -45,14 +41,6 @@ void placeControl(DisplayObject& control, runtime::Point position) {
 void placeButton(DisplayObject& button, runtime::Point position) {
     button.setHandCursor(true);
     placeControl(button, position);
-}
-
-/// The window on content of this scale that fills the usable height and reaches on under the ad band.
-runtime::Rect contentWindow(double x, double width, double scale) {
-    const double height = usableHeight() / scale;
-    const double offset = GameSkin::fullScreenWithAdsOffset(scale);
-    return {x, (Configuration::contentHeight - height) / 2 - offset, width,
-            height + GameSkin::adsSizeNoScale() + offset};
 }
 
 /// The holder's child of that name, which is made, below the other children, when the hook first runs.
@@ -87,9 +75,10 @@ void skinMarker(DisplayObject& marker) {
 
 void skinSceneStack(DisplayObject& stack) {
     const double width = fromRight(COLUMN_WIDTH);
-    const double scale = std::min(width / Configuration::sceneWidth, usableHeight() / Configuration::sceneHeight);
+    const double scale =
+        std::min(width / Configuration::sceneWidth, GameSkin::heightAboveAds() / Configuration::sceneHeight);
     stack.setScale(scale);
-    stack.setScrollRect(contentWindow((Configuration::contentWidth - width / scale) / 2, width / scale, scale));
+    stack.setScrollRect(GameSkin::contentWindow(Configuration::contentWidth, width / scale, scale));
 }
 
 void skinBackButton(DisplayObject& button) {
@@ -99,7 +88,7 @@ void skinBackButton(DisplayObject& button) {
 
 void skinInventory(DisplayObject& inventory) {
     placeControl(inventory, {fromRight(COLUMN_WIDTH), 0});
-    inventory.setScrollRect(contentWindow(0, COLUMN_WIDTH, GameSkin::calculateGeneralScale()));
+    inventory.setScrollRect(GameSkin::contentWindow(COLUMN_WIDTH, COLUMN_WIDTH, GameSkin::calculateGeneralScale()));
 }
 
 void skinItem(DisplayObject& holder) {
@@ -190,7 +179,18 @@ double GameSkin::fullScreenWithAdsOffset(double scale) {
     if (!Configuration::reserveAdArea) {
         return 0;
     }
-    return AD_BAND_HEIGHT - (Configuration::contentHeight - usableHeight() / scale) / 2;
+    return AD_BAND_HEIGHT - (Configuration::contentHeight - heightAboveAds() / scale) / 2;
+}
+
+double GameSkin::heightAboveAds() {
+    return Configuration::screenHeight - calculateAdsSize();
+}
+
+runtime::Rect GameSkin::contentWindow(double contentWidth, double width, double scale) {
+    const double height = heightAboveAds() / scale;
+    const double offset = fullScreenWithAdsOffset(scale);
+    return {(contentWidth - width) / 2, (Configuration::contentHeight - height) / 2 - offset, width,
+            height + adsSizeNoScale() + offset};
 }
 
 } // namespace varnholt

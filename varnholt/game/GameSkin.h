@@ -17,6 +17,11 @@ public:
     static double calculateAdsSize();
     /// The shift that lets content of this scale reach under the ad band.
     static double fullScreenWithAdsOffset(double scale);
+    /// In screen pixels.
+    static double heightAboveAds();
+    /// The window, `width` units wide, on the middle of content of this width and scale. It fills the height above the
+    /// ad band and reaches on under it.
+    static runtime::Rect contentWindow(double contentWidth, double width, double scale);
 };
 
 } // namespace varnholt

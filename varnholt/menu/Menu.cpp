@@ -9,9 +9,9 @@
 #include "varnholt/game/GameMain.h"
 #include "varnholt/game/GameSkin.h"
 #include "varnholt/menu/MenuLayout.h"
-#include "varnholt/menu/Preferences.h"
 #include "varnholt/menu/PromptBox.h"
 #include "varnholt/moreGames/GameIconManager.h"
+#include "varnholt/save/Preferences.h"
 #include "varnholt/save/Save.h"
 #include "varnholt/util/Platform.h"
 #include "varnholt/util/Publisher.h"
@@ -75,8 +75,7 @@ void Menu::syncLayout(bool refreshValues) {
     _viewMenu.setScale(MenuLayout::scale());
 
     Publisher::ads().syncLayout();
-    const double band = GameSkin::calculateAdsSize();
-    _adsOverlay.resize(0, Configuration::screenHeight - band, Configuration::screenWidth, band);
+    _adsOverlay.resize(0, GameSkin::heightAboveAds(), Configuration::screenWidth, GameSkin::calculateAdsSize());
 }
 
 std::shared_ptr<Actor> Menu::showActor(const std::string& text) {

@@ -10,15 +10,11 @@ namespace {
 
 constexpr double OVERSCAN = 1.002;
 
-double heightAboveAds() {
-    return Configuration::screenHeight - GameSkin::calculateAdsSize();
-}
-
 } // namespace
 
 double MenuLayout::fittingScale() {
     const double width = Configuration::screenWidth;
-    return std::min(width / Configuration::gameWidth, heightAboveAds() / Configuration::gameHeight);
+    return std::min(width / Configuration::gameWidth, GameSkin::heightAboveAds() / Configuration::gameHeight);
 }
 
 double MenuLayout::scale() {
@@ -26,11 +22,8 @@ double MenuLayout::scale() {
 }
 
 runtime::Rect MenuLayout::window() {
-    const double width = Configuration::screenWidth / scale();
-    const double height = heightAboveAds() / scale();
-    const double offset = GameSkin::fullScreenWithAdsOffset(scale());
-    return {(Configuration::contentWidthNoInventory - width) / 2, (Configuration::contentHeight - height) / 2 - offset,
-            width, height + GameSkin::adsSizeNoScale() + offset};
+    return GameSkin::contentWindow(Configuration::contentWidthNoInventory, Configuration::screenWidth / scale(),
+                                   scale());
 }
 
 } // namespace varnholt

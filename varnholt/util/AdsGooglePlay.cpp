@@ -3,7 +3,7 @@
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "varnholt/core/Configuration.h"
-#include "varnholt/save/Save.h"
+#include "varnholt/save/Preferences.h"
 #include "varnholt/util/Platform.h"
 #include "varnholt/util/Publisher.h"
 #include "varnholt/util/Utility.h"
@@ -40,7 +40,7 @@ void AdsGooglePlay::startVideoAds() {
         note("A video ad has started.");
     });
     _videoAds->adFinished.connect([] {
-        runtime::sounds().setMasterVolume(Configuration::musicGroup, Save::isMusicEnabled() ? 1 : 0);
+        Preferences::applyMusic();
         note("A video ad has ended.");
     });
     _videoAds->configure("1.0", Publisher::adColonyAppId(), Publisher::adColonyZoneId());

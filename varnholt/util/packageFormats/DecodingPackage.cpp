@@ -54,8 +54,7 @@ runtime::Bytes DecodingPackage::read(const std::filesystem::path& file) {
 }
 
 runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
-    constexpr double PIXELS_PER_UNIT = 2;
-    return runtime::decodeImage(bytes, PIXELS_PER_UNIT);
+    return runtime::decodeImage(bytes, PICTURE_DENSITY);
 }
 
 void DecodingPackage::adopt(Images images) {

@@ -8,6 +8,9 @@
 
 namespace varnholt {
 
+/// Exported pictures, in a package or built in, have two pixels to the unit.
+inline constexpr double PICTURE_DENSITY = 2;
+
 /// A store of pictures. Listen, `load`, wait for `complete`, then create bitmaps. Each `load` ends in exactly one of
 /// the two signals, always on a later turn of the loop, unless the package is disposed of or destroyed first.
 class IPackage {

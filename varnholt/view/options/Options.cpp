@@ -1,6 +1,6 @@
 #include "varnholt/view/options/Options.h"
 
-#include "varnholt/menu/Preferences.h"
+#include "varnholt/save/Preferences.h"
 #include "varnholt/save/Save.h"
 #include "varnholt/view/Bonus.h"
 #include "varnholt/view/Help.h"

@@ -36,7 +36,7 @@ void WalkthroughVideo::handleResizing() {
     if (_videoView) {
         // A web view covers everything, so it leaves a column free for the close button.
         _videoView->setViewport({0, 0, Configuration::screenWidth - MenuLayout::scale() * _screen.closeButton.width(),
-                                 Configuration::screenHeight - GameSkin::calculateAdsSize()});
+                                 GameSkin::heightAboveAds()});
     }
     const runtime::Rect window = MenuLayout::window();
     const double extraWidth = window.width - Configuration::gameWidth;
