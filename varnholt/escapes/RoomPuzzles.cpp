@@ -1,3 +1,5 @@
+// The part of the scripts' vocabulary that makes puzzles and steps series.
+
 #include "varnholt/escapes/Room.h"
 #include "varnholt/escapes/Series.h"
 #include "varnholt/escapes/puzzles/CombinationLock.h"

@@ -43,7 +43,6 @@ public:
 
     void add(T& element) { _elements.push_back(&element); }
     void remove(const T& element) { std::erase(_elements, &element); }
-    void swap(std::size_t first, std::size_t second) { std::swap(_elements.at(first), _elements.at(second)); }
 
     std::size_t size() const { return _elements.size(); }
     bool empty() const { return _elements.empty(); }

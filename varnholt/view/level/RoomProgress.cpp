@@ -29,12 +29,9 @@ void moveOn(Menu& menu, int finishedLevel) {
 } // namespace
 
 void trackProgress(Menu& menu, Room& room, InGameMenu& bar, int level) {
-    room.roomFinished.connect([&menu, &room, level] {
+    room.roomFinished.connect([&menu, level] {
         saveAsFinished(level);
-        // The exit's zoom may end after the player has gone back to the cover.
-        if (room.isOnStage()) {
-            moveOn(menu, level);
-        }
+        moveOn(menu, level);
     });
     room.found.connect([&bar](const DiamondFoundEvent& event) {
         Save::addDiamondDiscovery(event.id);
