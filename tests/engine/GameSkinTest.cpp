@@ -50,6 +50,7 @@ TEST_F(GameSkinTest, AMarkerPulsesAndStillFadesOut) {
     room->skin()->refresh();
     settle();
     EXPECT_EQ(marker.bounds().center(), (Point{225, 325}));
+    EXPECT_EQ(marker.children().size(), 1U);
     const auto shownAlpha = [&] { return marker.alpha() * marker.children().at(0)->alpha(); };
     const double before = shownAlpha();
     advance(0.2);

@@ -79,6 +79,14 @@ TEST_F(Time, AnAnimatorRunsOnlyWhileItsObjectShows) {
     EXPECT_EQ(calls, "a");
 }
 
+TEST_F(Time, ANewAnimatorReplacesTheOldOne) {
+    auto& lamp = stage().emplaceChild<Sprite>();
+    lamp.setAnimator([&](double) { calls += 'a'; });
+    lamp.setAnimator([&](double) { calls += 'b'; });
+    advance(0);
+    EXPECT_EQ(calls, "b");
+}
+
 TEST_F(Time, BackgroundWorkReportsOnlyToALivingOwner) {
     Lifetime gone;
     const auto append = [&](char mark) { calls += mark; };
