@@ -5,6 +5,8 @@
 #include "varnholt/game/GameMain.h"
 #include "varnholt/util/Utility.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace varnholt {

@@ -22,6 +22,7 @@ Room10::Room10(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     auto& machine = createScene<Room10VendingMachine>();
     auto& keypad = createScene<Room10VendingMachineCode>();
 
+    // The lighter lights the blowtorch, the stone goes into the ring, and the box opens in the hand.
     actionCombination(items.blowTorch, items.lighter, items.blowTorchLit);
     actionCombination(items.ring, items.diamond, items.ringDiamond);
     actionShowZoom(items.box, box);

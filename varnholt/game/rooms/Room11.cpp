@@ -22,6 +22,7 @@ Room11::Room11(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     auto& scope = createScene<Room11ScopeZoom>();
     auto& window = createScene<Room11Window>();
 
+    // The pin gives the strap something to hold on by.
     actionCombination(items.pin, items.strap, items.pinAndStrap);
 
     actionMove(main.doors, door);

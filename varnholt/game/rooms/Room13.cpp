@@ -6,6 +6,11 @@
 #include <utility>
 
 namespace varnholt {
+namespace {
+
+constexpr int SLICE_STEPS = 4;
+
+} // namespace
 
 Room13::Room13(PackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
     setSoundHandlers({SoundsRoom13(), SoundsCommon()});
@@ -43,6 +48,7 @@ Room13::Room13(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     actionTake(stage.happyMask, items.happyMask);
     actionTake(stage.sadMask, items.sadMask, {.predicate = predicateDisabled(stage.darkness)});
 
+    // Backstage lies the first piece of the star.
     actionTake(backstage.starPieceOne, items.starPieceOne);
     actionMove(backstage.controlRoom, controlRoom);
     actionMove(backstage.locker, locker);
@@ -67,7 +73,7 @@ Room13::Room13(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     actionTake(controlRoom.nameplate, items.nameplate);
     actionTake(controlRoom.memoryPiece, items.memoryPiece, {.predicate = predicateEnabled(controlRoom.coatMoved)});
     actionMove(controlRoom.button, lightingBoard);
-    actionRotationInteraction(lightingBoard.puzzle_sliceCollection, 4,
+    actionRotationInteraction(lightingBoard.puzzle_sliceCollection, SLICE_STEPS,
                               {.onComplete = actionToggle({lightingBoard.success, stage.darkness})});
 
     // The second mask, whichever it is, opens the showcase.

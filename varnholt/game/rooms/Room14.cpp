@@ -7,6 +7,11 @@
 #include <utility>
 
 namespace varnholt {
+namespace {
+
+constexpr int SLICE_STEPS = 4;
+
+} // namespace
 
 Room14::Room14(PackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
     setSoundHandlers({SoundsRoom14(), SoundsCommon()});
@@ -62,7 +67,7 @@ Room14::Room14(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     actionFlip(cashRegister.placeLever, cashRegister.lever, {.predicate = predicateItem(items.lever)});
     actionFlip(cashRegister.lever, cashRegister.leverTurned, {.onComplete = actionToggle({cashRegister.uncovered})});
     actionMove(cashRegister.uncovered, rotationPuzzle);
-    actionRotationInteraction(rotationPuzzle.rotationPuzzle_sliceCollection, 4,
+    actionRotationInteraction(rotationPuzzle.rotationPuzzle_sliceCollection, SLICE_STEPS,
                               {.onComplete = actionMultiple({actionPopScene(), openBox})});
     actionTake(cashRegister.minuteHand, items.minuteHand);
 

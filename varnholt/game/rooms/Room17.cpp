@@ -26,6 +26,7 @@ Room17::Room17(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     auto& underDesk = createScene<Room17UnderDesk>();
     auto& keyboard = createScene<Room17KeyboardZoom>();
 
+    // The taser and the washed shirt are looked at in the hand.
     actionShowZoom(items.taser, taser);
     actionShowZoom(items.cleanShirt, cleanCode);
 

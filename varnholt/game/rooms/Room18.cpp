@@ -7,6 +7,11 @@
 #include <utility>
 
 namespace varnholt {
+namespace {
+
+constexpr int DIAL_STEPS = 10;
+
+} // namespace
 
 Room18::Room18(PackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
     setSoundHandlers({SoundsRoom18(), SoundsCommon()});
@@ -23,6 +28,7 @@ Room18::Room18(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     auto& books = createScene<Room18Books>();
     auto& aquarium = createScene<Room18Aquarium>();
 
+    // The bars come in two bundles and the pistol unloaded; the printout and the book are read in the hand.
     actionCombination(items.bars1, items.bars2, items.bars);
     actionCombination(items.bullets, items.pistol, items.pistolBullets);
     actionShowZoom(items.hint, paperZoom);
@@ -58,7 +64,7 @@ Room18::Room18(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     actionFlip(painting.cut, painting.wallpaperCut,
                {.predicate = predicateItem(items.knife),
                 .onComplete = actionToggle({painting.inner, painting.left, painting.right})});
-    actionRotationLock(painting.left, painting.right, painting.inner, 10, {4, 2, 9, 7},
+    actionRotationLock(painting.left, painting.right, painting.inner, DIAL_STEPS, {4, 2, 9, 7},
                        {.onComplete = actionToggle({painting.safeOpen, painting.bullets, painting.bars2})});
     actionTake(painting.bullets, items.bullets);
     actionTake(painting.bars2, items.bars2);
@@ -68,6 +74,7 @@ Room18::Room18(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
                        actionMultiple({actionPopScene(), actionToggle({table.fax, table.hint})}),
                        {.blinks = fax.blinkCollection});
 
+    // The scarab sits among the diplomas.
     actionDiamond(GameMain::DIAMOND_18, diplomas.diamond);
 
     // The card, laid into the book, picks out the dial's code.
@@ -78,7 +85,7 @@ Room18::Room18(PackagePtr packageBacking, int seed) : Room(std::move(packageBack
     actionFlip(books.button, books.bookcaseMoved, {.onComplete = actionToggle({books.putBars})});
     actionFlip(books.putBars, books.pileArea,
                {.predicate = predicateItem(items.bars),
-                .onComplete = actionToggle(Sprites{books.pile} + books.barCollection)});
+                .onComplete = actionToggle(Flippables{books.pile} + books.barCollection)});
     actionPile(books.barCollection, books.pile_bCollection, books.pileArea, books.marker,
                {.onComplete = actionToggle({books.safeOpen, books.pistol})});
     actionTake(books.pistol, items.pistol);

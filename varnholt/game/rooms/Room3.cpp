@@ -9,7 +9,7 @@
 namespace varnholt {
 namespace {
 
-constexpr int DISC_TURNS = 4;
+constexpr int DISC_STEPS = 4;
 
 } // namespace
 
@@ -38,7 +38,7 @@ Room3::Room3(PackagePtr packageBacking, int seed) : Room(std::move(packageBackin
               actionToggle({socksMachine.rotationPuzzle1, socksMachine.rotationPuzzle2, socksMachine.rotationPuzzle3,
                             socksMachine.socksPlacement}),
               {.predicate = predicateItem(items.basket)});
-    actionRotationInteraction(socksMachine.rotationPuzzleCollection, DISC_TURNS);
+    actionRotationInteraction(socksMachine.rotationPuzzleCollection, DISC_STEPS);
 
     // The detergent is under a towel behind the shirt machine.
     actionUse(behindMachine.towel,

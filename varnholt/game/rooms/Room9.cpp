@@ -2,6 +2,7 @@
 
 #include "documents/engine.h"
 #include "documents/rooms/Room9.h"
+#include "varnholt/game/GameMain.h"
 
 #include <utility>
 
@@ -34,7 +35,7 @@ Room9::Room9(PackagePtr packageBacking, int seed) : Room(std::move(packageBackin
     actionUse(machine.blue, actionToggle({machine.b}), {.predicate = hasPainting});
     actionUse(machine.yellow, actionToggle({machine.yl}), {.predicate = hasPainting});
     actionUse(machine.red, actionToggle({machine.r}), {.predicate = hasPainting});
-    actionDiamond(8, machine.diamond);
+    actionDiamond(GameMain::DIAMOND_9, machine.diamond);
 
     // That painting hangs behind the curtains; the two torn ones, once mended, show the last two marks.
     actionMove(gallery.door, second);

@@ -3,9 +3,15 @@
 #include "documents/engine.h"
 #include "documents/rooms/RoomSpecial1.h"
 
+#include <cstddef>
 #include <utility>
 
 namespace varnholt {
+namespace {
+
+constexpr int TILE_STEPS = 4;
+
+} // namespace
 
 RoomSpecial1::RoomSpecial1(PackagePtr packageBacking, int seed) : Room(std::move(packageBacking), seed, true) {
     setSoundHandlers({SoundsRoomSpecial1(), SoundsCommon()});
@@ -86,7 +92,7 @@ RoomSpecial1::RoomSpecial1(PackagePtr packageBacking, int seed) : Room(std::move
     actionTake(reader.parchment, items.parchment);
 
     // The lotus from the tiles, crushed and wetted, is the red ink.
-    actionRotationInteraction(puzzleBox.rotationPuzzle_sliceCollection, 4,
+    actionRotationInteraction(puzzleBox.rotationPuzzle_sliceCollection, TILE_STEPS,
                               {.onComplete = actionToggle({puzzleBox.pickupFlowers})});
     actionTake(puzzleBox.pickupFlowers, items.redFlowers, {.onComplete = actionToggle({puzzleBox.flowersPicked})});
     actionFlip(desk.placeFlower, desk.redFlowers, {.predicate = predicateItem(items.redFlowers)});
@@ -122,7 +128,7 @@ RoomSpecial1::RoomSpecial1(PackagePtr packageBacking, int seed) : Room(std::move
     actionTake(scanner.statue1, items.statue1);
 
     // Either gap takes either statue. All five, in order of height, release the keycard.
-    for (auto& gap : shrine.missingBlockCollection) {
+    for (InteractiveSprite& gap : shrine.missingBlockCollection) {
         actionFlip(gap, shrine.block2, {.predicate = predicateItem(items.statue1)});
         actionFlip(gap, shrine.block4, {.predicate = predicateItem(items.statue2)});
     }
@@ -132,7 +138,7 @@ RoomSpecial1::RoomSpecial1(PackagePtr packageBacking, int seed) : Room(std::move
     actionTake(shrine.keycard, items.keycard);
 
     // With the three bars lifted off, the keycard opens the gate.
-    for (auto& blocker : door.blockerCollection) {
+    for (InteractiveSprite& blocker : door.blockerCollection) {
         actionFlip(blocker);
     }
     const auto unbarred = predicateMultiple(door.blockerCollection, predicateDisabled);
