@@ -19,6 +19,8 @@ struct Device {
     /// A debugger build has the right-click solvers and the End key.
     bool isDebugger = false;
     bool hasAudio = false;
+    /// Where nobody looks, a package's pictures are left blank at their true size, which spares decoding them.
+    bool showsPictures = true;
     /// Hands a link to the system and answers whether it was taken. Go through openLink, which vets the link first.
     std::function<bool(const std::string& url)> launchLink = [](const std::string&) { return false; };
     std::function<void(const std::string& text)> setClipboardText = [](const std::string&) {};

@@ -1,9 +1,11 @@
 #include "runtime/display/Image.h"
 
+#include "runtime/display/ImageHeader.h"
 #include "runtime/sdl/Surface.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
@@ -21,7 +23,7 @@ Surface load(std::span<const std::uint8_t> bytes) {
     thread_local const ThreadCleanup cleanup;
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (bytes.empty() || bytes.size() > INT_MAX) {
+    if (!measureImage(bytes) || bytes.size() > INT_MAX) {
         return nullptr;
     }
     const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
@@ -34,14 +36,25 @@ Surface load(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 Image::Image(Size size, Pixel fill, double density)
-    : _size(size), _density(density), _pixels(static_cast<std::size_t>(size.width) * size.height, fill) {}
+    : _size(size), _density(density), _pixels(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
+    if (!_pixels) {
+        throw std::bad_alloc();
+    }
+    if (fill != Pixel{}) {
+        std::ranges::fill(pixels(), fill);
+    }
+}
+
+Image::Image(const Image& other) : Image(other._size, {}, other._density) {
+    std::memcpy(_pixels.get(), other._pixels.get(), pixels().size_bytes());
+}
 
 Pixel& Image::at(int x, int y) {
-    return _pixels[static_cast<std::size_t>(y) * _size.width + x];
+    return pixels()[static_cast<std::size_t>(y) * _size.width + x];
 }
 
 const Pixel& Image::at(int x, int y) const {
-    return _pixels[static_cast<std::size_t>(y) * _size.width + x];
+    return pixels()[static_cast<std::size_t>(y) * _size.width + x];
 }
 
 ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {

@@ -54,6 +54,9 @@ private:
     mutable std::shared_ptr<const TextLayout> _layout;
 };
 
+/// Whether the bytes are UTF-8 without a zero.
+bool isValidText(std::string_view text);
+
 /// The language ("ja", "zh") whose letter forms and line-breaking rules new text follows.
 void setTextLanguage(const std::string& code);
 

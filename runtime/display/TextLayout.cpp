@@ -30,7 +30,25 @@ Handle<PangoContext, g_object_unref> makeContext() {
     return context;
 }
 
+/// Korean is written with spaces between its words, but by default a line may end after any syllable.
+void breakOnlyAtSpaces(PangoLayout* layout, std::string_view text) {
+    const Handle<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
+        word->start_index = start;
+        word->end_index = end;
+        pango_attr_list_insert(attributes.get(), word);
+        start = end + 1;
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 } // namespace
+
+bool isValidText(std::string_view text) {
+    return text.empty() || g_utf8_validate_len(text.data(), text.size(), nullptr);
+}
 
 void setTextLanguage(const std::string& code) {
     // Fonts declare Chinese by region only; a bare "zh" would get Japanese letter forms.
@@ -53,6 +71,9 @@ TextLayout::TextLayout(const std::string& text, const TextFormat& format, std::o
     }
     const Handle<gchar, g_free> valid(g_utf8_make_valid(text.c_str(), -1));
     pango_layout_set_text(_layout.get(), valid.get(), -1);
+    if (wraps && textLanguage == pango_language_from_string("ko")) {
+        breakOnlyAtSpaces(_layout.get(), valid.get());
+    }
 
     PangoRectangle logical;
     pango_layout_get_extents(_layout.get(), nullptr, &logical);

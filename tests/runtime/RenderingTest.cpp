@@ -1,6 +1,8 @@
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/ImageHeader.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
+#include "runtime/storage/Files.h"
 #include "tests/support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -150,6 +152,36 @@ TEST_F(Rendering, ASnapshotKeepsStraightAlphaAndSurvivesAPngFile) {
     EXPECT_THAT(image->pixels(), testing::Each(Pixel{255, 0, 255, 102}));
     bytes.resize(bytes.size() / 2);
     EXPECT_EQ(decodeImage(bytes), nullptr);
+}
+
+TEST_F(Rendering, APictureThatClaimsToBeHugeIsNotDecoded) {
+    const auto path = folder.path() / "strip.png";
+    for (const int width : {8192, 8193}) {
+        writePng(Image({width, 1}), path);
+        EXPECT_EQ(decodeImage(readFile(path).value_or(Bytes{})) != nullptr, width == 8192);
+    }
+
+    const auto jpeg = [](Bytes beforeFrame, std::uint8_t side) {
+        Bytes bytes{0xFF, 0xD8, 0xFF, 0xC0, 0, 17, 8, side, 0, side, 0};
+        bytes.insert(bytes.begin() + 2, beforeFrame.begin(), beforeFrame.end());
+        return measureImage(bytes);
+    };
+    EXPECT_EQ(jpeg({}, 16), (Size{4096, 4096}));
+    EXPECT_FALSE(jpeg({}, 17));
+    EXPECT_FALSE(jpeg({0xFF, 0xE1, 0, 11, 0xFF, 0xC0, 0, 17, 8, 0, 1, 0, 1}, 17)) << "a thumbnail's size was taken";
+    EXPECT_FALSE(jpeg({0xFF, 0xD0, 0, 2}, 1)) << "a marker without a length was given one";
+}
+
+TEST_F(Rendering, KoreanLinesEndOnlyAtSpaces) {
+    const auto widthInBox = [](const std::string& text) {
+        auto& field = stage().emplaceChild<TextField>(text, TextFormat{.size = 20, .wordWrap = true});
+        field.setBox(130, 100);
+        return field.textWidth();
+    };
+    setTextLanguage("ko");
+    // A syllable of the second word would fit on the first line.
+    EXPECT_NEAR(widthInBox("탈출하려면 열쇠를"), widthInBox("탈출하려면"), 8);
+    setTextLanguage("en");
 }
 
 TEST_F(Rendering, TextWithoutSpacesWrapsWithinItsBox) {

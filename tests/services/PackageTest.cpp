@@ -119,6 +119,23 @@ TEST_F(Packages, APackageFileHoldsPlainAndMaskedPicturesByPosition) {
     EXPECT_EQ(load(package, write("a.vep", "VEP0" + number(0))), "complete");
 }
 
+TEST_F(Packages, APackageFileOfManyLargePicturesFailsBeforeAnyIsDecoded) {
+    constexpr int COUNT = 9;
+    const std::string large = png(BLUE).replace(16, 8, number(4096) + number(4096));
+    std::string sizes;
+    std::string pictures;
+    for (int asset = 0; asset < COUNT; ++asset) {
+        sizes += number(large.size()) + number(0);
+        pictures += large;
+    }
+    VarnDizuzoPackage package;
+    std::string reason;
+    package.failed.connect([&reason](const std::string& text) { reason = text; });
+    package.load(write("a.vep", "VEP0" + number(COUNT) + sizes + pictures));
+    settle();
+    EXPECT_TRUE(reason.ends_with("The pictures are too large")) << reason;
+}
+
 TEST_F(Packages, ADamagedPackageFileFails) {
     const std::string good = packageFile();
     const std::string color = png(BLUE);

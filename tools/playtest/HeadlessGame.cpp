@@ -18,6 +18,7 @@ void HeadlessGame::restart() {
         .storageDirectory = _options.home / ".local/share/vexholm",
         .homeDirectory = _options.home,
         .preferredLanguages = {_options.language},
+        .showsPictures = _options.showsPictures,
     };
     device.launchLink = [this](const std::string& url) {
         _openedLinks.push_back(url);

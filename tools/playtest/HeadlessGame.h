@@ -14,6 +14,8 @@ struct GameOptions {
     runtime::Extensions extensions;
     runtime::Size size{1280, 720};
     std::string language = "en";
+    /// See runtime::Device. Under the sanitizers, decoding is most of what a test costs.
+    bool showsPictures = true;
     /// Where the saves are kept. A temporary folder when empty.
     std::filesystem::path home;
     /// Where the game looks for its data from. The folder of this executable when empty.

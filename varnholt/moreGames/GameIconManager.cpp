@@ -1,5 +1,6 @@
 #include "varnholt/moreGames/GameIconManager.h"
 
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "varnholt/moreGames/DownloadedIcons.h"
 #include "varnholt/util/Assert.h"
@@ -34,9 +35,11 @@ void loadPicture(const runtime::Lifetime& owner, const std::filesystem::path& fi
     }
     runtime::background().run(
         owner, [file] { return FileUtility::readBitmapFromFile(file); },
-        [entry, bitmap, onReady](runtime::ImagePtr image) {
+        [file, entry, bitmap, onReady](runtime::ImagePtr image) {
             if (image) {
                 (entry.*bitmap)->setImage(std::move(image));
+            } else {
+                runtime::log("The picture {} is damaged or too large", file.string());
             }
             onReady(entry);
         });

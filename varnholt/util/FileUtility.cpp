@@ -1,6 +1,7 @@
 #include "varnholt/util/FileUtility.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/display/ImageHeader.h"
 
 #include <stdexcept>
 
@@ -22,8 +23,11 @@ std::string FileUtility::readTextFromFile(const std::filesystem::path& file) {
 }
 
 runtime::ImagePtr FileUtility::readBitmapFromFile(const std::filesystem::path& file) {
+    // These are the icons that a server sent, and a screen shows many at once.
+    constexpr int MAX_PIXELS = 2048 * 1024;
     const auto bytes = runtime::readFile(file);
-    return bytes ? runtime::decodeImage(*bytes) : nullptr;
+    const auto size = bytes ? runtime::measureImage(*bytes) : std::nullopt;
+    return size && size->width * size->height <= MAX_PIXELS ? runtime::decodeImage(*bytes) : nullptr;
 }
 
 const std::filesystem::path& FileUtility::storageDirectory() {

@@ -15,7 +15,8 @@ public:
     static runtime::Bytes readBytesFromFile(const std::filesystem::path& file);
     /// The whole file, as UTF-8 without a byte order mark. Throws when it can't be read.
     static std::string readTextFromFile(const std::filesystem::path& file);
-    /// Null when the file is no PNG or JPEG that can be read. Slow, so meant for the background.
+    /// Null when the file is no PNG or JPEG that can be read, or is too large for an icon. Slow, so meant for the
+    /// background.
     static runtime::ImagePtr readBitmapFromFile(const std::filesystem::path& file);
 
     // These two are all or nothing, create the missing folders, and throw std::system_error.

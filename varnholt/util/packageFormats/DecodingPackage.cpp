@@ -1,10 +1,28 @@
 #include "varnholt/util/packageFormats/DecodingPackage.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/display/ImageHeader.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace varnholt {
+
+namespace {
+
+/// One for each size: the sanitizers make every large allocation dear, even one that is never touched.
+runtime::ImagePtr blankPicture(runtime::Size size) {
+    static std::mutex mutex;
+    static std::map<std::pair<int, int>, runtime::ImagePtr> blanks;
+    const std::lock_guard lock(mutex);
+    runtime::ImagePtr& blank = blanks[{size.width, size.height}];
+    if (!blank) {
+        blank = std::make_shared<runtime::Image>(size, runtime::Pixel{}, PICTURE_DENSITY);
+    }
+    return blank;
+}
+
+} // namespace
 
 void DecodingPackage::load(const std::filesystem::path& path) {
     dispose();
@@ -54,7 +72,11 @@ runtime::Bytes DecodingPackage::read(const std::filesystem::path& file) {
 }
 
 runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
-    return runtime::decodeImage(bytes, PICTURE_DENSITY);
+    if (runtime::device().showsPictures) {
+        return runtime::decodeImage(bytes, PICTURE_DENSITY);
+    }
+    const auto size = runtime::measureImage(bytes);
+    return size ? blankPicture(*size) : nullptr;
 }
 
 void DecodingPackage::adopt(Images images) {

@@ -1,5 +1,6 @@
 #include "varnholt/util/packageFormats/VarnDizuzoPackage.h"
 
+#include "runtime/display/ImageHeader.h"
 #include "varnholt/util/packageFormats/MaskedBitmapData.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view MAGIC = "VEP0";
 constexpr std::size_t NUMBER_SIZE = 4;
+/// Half a gigabyte when decoded, which is several times what the menus need.
+constexpr std::int64_t MAX_PIXELS = std::int64_t{128} << 20;
 
 using Span = std::span<const std::uint8_t>;
 
@@ -52,11 +55,17 @@ DecodingPackage::Decoders VarnDizuzoPackage::open(const std::filesystem::path& p
     Span sizes = take(rest, count * 2 * NUMBER_SIZE);
 
     Decoders decoders;
+    std::int64_t pixels = 0;
     for (std::uint64_t position = 0; position < count; ++position) {
         const Span colorData = take(rest, takeNumber(sizes));
         const Span maskData = take(rest, takeNumber(sizes));
         if (colorData.empty()) {
             throw std::runtime_error("An asset has no colour image");
+        }
+        const runtime::Size size = runtime::measureImage(colorData).value_or(runtime::Size{});
+        pixels += std::int64_t{size.width} * size.height;
+        if (pixels > MAX_PIXELS) {
+            throw std::runtime_error("The pictures are too large");
         }
         // Holding the file keeps the two spans valid.
         decoders[std::to_string(position)] = [file, colorData, maskData] {
