@@ -53,6 +53,22 @@ TEST_F(Startup, APromptsGuideKeepsToTheCornerAboveTheAdBand) {
     }
 }
 
+TEST_F(Startup, AWindowOfAnOddShapeShowsTheGameBetweenBlackBars) {
+    for (const auto& [size, corner] : {std::pair{"700x900", runtime::Point{0, 187}}, {"1000x300", {100, 0}}}) {
+        SCOPED_TRACE(size);
+        play(std::string("size ") + size + "; level 1; tap OverlayView.buttonHelp");
+        EXPECT_EQ(menu().position(), corner);
+        const runtime::Image frame = game().runtime().screenshot();
+        const auto [width, height] = frame.size();
+        for (int step = 0; step < 100; ++step) {
+            const runtime::Pixel pixel =
+                corner.x > 0 ? frame.at(width - 99, step * height / 100) : frame.at(step * width / 100, 186);
+            ASSERT_EQ(pixel, (runtime::Pixel{0, 0, 0, 255}));
+        }
+        play("tap WatchScreen.laterButton; expect screen none");
+    }
+}
+
 TEST_F(Startup, TheBackKeyLeadsToTheCoverAndThereIsLeftToTheSystem) {
     for (const char* way : {"tap OptionsScreen.howToPlayButton", "level 1; tap OverlayView.buttonMenu", "level 1 &",
                             "level 1 &; wait 0.26 &"}) {

@@ -3,6 +3,7 @@
 #include "runtime/Runtime.h"
 #include "tools/playtest/Script.h"
 #include "varnholt/game/GameSkin.h"
+#include "varnholt/menu/MenuLayout.h"
 #include "varnholt/view/level/LevelSelect.h"
 
 #include <algorithm>
@@ -58,9 +59,9 @@ Rect tappableRegion(const DisplayObject& object) {
     for (; content; content = content->parent()) {
         region = content->transform().map(region);
     }
-    const runtime::Size window = runtime::stage().size();
-    return region.intersected(
-        {0, 0, static_cast<double>(window.width), window.height - varnholt::GameSkin::calculateAdsSize()});
+    Rect aboveAds = varnholt::MenuLayout::frame();
+    aboveAds.height -= varnholt::GameSkin::calculateAdsSize();
+    return region.intersected(aboveAds);
 }
 
 /// The pixels of the region on a grid through its middle, the nearest to that first.

@@ -65,8 +65,11 @@ void Menu::removeAllViews() {
 void Menu::syncLayout(bool refreshValues) {
     if (refreshValues) {
         Configuration::reserveAdArea = !Save::isNoAdsEnabled();
-        Configuration::screenWidth = runtime::stage().size().width;
-        Configuration::screenHeight = runtime::stage().size().height;
+        const runtime::Rect frame = MenuLayout::frame();
+        Configuration::screenWidth = static_cast<int>(frame.width);
+        Configuration::screenHeight = static_cast<int>(frame.height);
+        setPosition({frame.x, frame.y});
+        setScrollRect(runtime::Rect{0, 0, frame.width, frame.height});
     }
     if (const Room* room = _screens.currentRoom()) {
         room->skin()->refresh();

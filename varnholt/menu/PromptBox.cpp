@@ -21,8 +21,8 @@ PromptBox::PromptBox(const std::string& text) {
 }
 
 void PromptBox::moveToCorner() {
-    const runtime::Point corner = parent()->globalToLocal(
-        {static_cast<double>(Configuration::screenWidth), static_cast<double>(Configuration::screenHeight)});
+    const runtime::Rect frame = MenuLayout::frame();
+    const runtime::Point corner = parent()->globalToLocal({frame.x + frame.width, frame.y + frame.height});
     const double band = GameSkin::calculateAdsSize() / MenuLayout::fittingScale();
     // The skin scales the box for a room, but the menu layer has a scale of its own.
     setScale(1);

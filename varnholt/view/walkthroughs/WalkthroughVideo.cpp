@@ -35,7 +35,8 @@ WalkthroughVideo::WalkthroughVideo(Menu& menu, int level)
 void WalkthroughVideo::handleResizing() {
     if (_videoView) {
         // A web view covers everything, so it leaves a column free for the close button.
-        _videoView->setViewport({0, 0, Configuration::screenWidth - MenuLayout::scale() * _screen.closeButton.width(),
+        const runtime::Rect frame = MenuLayout::frame();
+        _videoView->setViewport({frame.x, frame.y, frame.width - MenuLayout::scale() * _screen.closeButton.width(),
                                  GameSkin::heightAboveAds()});
     }
     const runtime::Rect window = MenuLayout::window();
