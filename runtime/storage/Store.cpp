@@ -11,11 +11,27 @@ namespace runtime {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Not an object when the text is damaged. Copying and writing a value recurse, so deep nesting counts as damage.
+nlohmann::json parse(const std::string& text) {
+    constexpr int MAX_DEPTH = 32;
+    bool isTooDeep = false;
+    const auto watchDepth = [&isTooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        isTooDeep = isTooDeep || depth > MAX_DEPTH;
+        return !isTooDeep;
+    };
+    auto values = nlohmann::json::parse(text, watchDepth, /*allow_exceptions=*/false);
+    return isTooDeep ? nlohmann::json() : std::move(values);
+}
+
+} // namespace
+
 Store::Store(const std::string& name) : _path(device().storageDirectory / (name + ".json")) {
     if (!pathExists(_path)) {
         return;
     }
-    auto values = nlohmann::json::parse(readTextFile(_path).value_or(""), nullptr, /*allow_exceptions=*/false);
+    auto values = parse(readTextFile(_path).value_or(""));
     if (values.is_object()) {
         _values = std::move(values);
     } else {

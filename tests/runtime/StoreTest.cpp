@@ -2,9 +2,13 @@
 
 #include "tests/support/TestRuntime.h"
 
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
 
 using namespace runtime;
 
@@ -54,6 +58,7 @@ TEST_F(StoreTest, OtherValuesAreNotBytes) {
 TEST_F(StoreTest, EveryDamagedFileIsSetAside) {
     const std::string whole = R"({"key":[1]})";
     std::vector<std::string> damaged{"[1]", "\xff\xfe", std::string(100000, '[')};
+    damaged.push_back(R"({"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
     for (std::size_t length = 0; length < whole.size(); ++length) {
         damaged.push_back(whole.substr(0, length));
     }
@@ -85,6 +90,62 @@ TEST_F(StoreTest, AFlushThatRunsOutOfSpaceIsLoggedAndLeavesTheOldFile) {
     EXPECT_TRUE(log.contains("Flushing a store failed"));
     EXPECT_EQ(*Store("Game").find("key"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(device().storageDirectory), {}), 1);
+}
+
+TEST_F(StoreTest, AFlushToAReadOnlyFolderIsLoggedAndLeavesTheOldFile) {
+    using std::filesystem::perms;
+    constexpr uid_t NOBODY = 65534;
+    flushValue("old");
+    std::filesystem::permissions(folder.path(), perms::all);
+    std::filesystem::permissions(file(), perms{0444});
+    std::filesystem::permissions(device().storageDirectory, perms{0555});
+
+    // No permission stops root.
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+    flushValue("new");
+    Store("Game").clear();
+    ASSERT_EQ(seteuid(user), 0);
+    std::filesystem::permissions(device().storageDirectory, perms::owner_all);
+
+    EXPECT_TRUE(log.contains("Flushing a store failed"));
+    EXPECT_TRUE(log.contains("Clearing"));
+    EXPECT_EQ(*Store("Game").find("key"), "old");
+}
+
+// Only a system call can change a file, so a kill before and after each of them stands for a kill at any moment.
+TEST_F(StoreTest, AKillAtAnyMomentOfAFlushLeavesTheOldValueOrTheNew) {
+    const std::string longValue(10000, 'x');
+    std::set<std::string> outcomes;
+    for (int moment = 0, status = W_STOPCODE(SIGSTOP); WIFSTOPPED(status); ++moment) {
+        flushValue("old");
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0) {
+                raise(SIGSTOP);
+                flushValue(longValue);
+            }
+            _exit(0);
+        }
+        waitpid(saver, &status, 0);
+        if (!WIFSTOPPED(status)) {
+            GTEST_SKIP() << "Processes can't be traced here";
+        }
+        for (int stop = 0; stop < moment && WIFSTOPPED(status); ++stop) {
+            ptrace(PTRACE_SYSCALL, saver, nullptr, nullptr);
+            waitpid(saver, &status, 0);
+        }
+        if (WIFSTOPPED(status)) {
+            kill(saver, SIGKILL);
+            waitpid(saver, nullptr, 0);
+        }
+
+        const Store left("Game");
+        ASSERT_TRUE(left.find("key")) << "killed at moment " << moment;
+        outcomes.insert(left.find("key")->get<std::string>());
+    }
+    EXPECT_EQ(outcomes, (std::set<std::string>{"old", longValue}));
 }
 
 } // namespace

@@ -13,12 +13,12 @@ protected:
 
 TEST_F(Settings, TheUsersFileWinsAndAnUnknownKeyIsOnlyLogged) {
     const runtime::Device& device = runtime::device();
-    runtime::writeTextFile(device.applicationDirectory / "Data/Configuration.yaml", "itemHeight: 90\nitemWidth: 1");
-    runtime::writeTextFile(device.homeDirectory / ".varn_dizuzo_rc", "colour: red\nitemWidth: 2");
+    runtime::writeTextFile(device.applicationDirectory / "Data/Configuration.yaml", "itemHeight: 90\nitemWidth: 101");
+    runtime::writeTextFile(device.homeDirectory / ".varn_dizuzo_rc", "colour: red\nitemWidth: 102");
     Configuration::init();
 
     EXPECT_EQ(Configuration::itemHeight, 90);
-    EXPECT_EQ(Configuration::itemWidth, 2);
+    EXPECT_EQ(Configuration::itemWidth, 102);
     EXPECT_EQ(Configuration::actorHeight, 252);
     EXPECT_TRUE(log.contains("colour : Not found in the Configuration class!"));
 

@@ -65,24 +65,32 @@ struct Setting {
     std::string_view name;
     std::function<void(const std::string&)> set;
     std::function<void()> reset;
+    std::function<bool()> isUsable = [] { return true; };
 };
+
+/// The layout divides by these sizes and scales the pictures by their ratios, so they must stay near the design.
+Setting designSize(std::string_view key, int& variable) {
+    Setting setting(key, variable);
+    setting.isUsable = [&variable, initial = variable] { return variable >= initial / 4 && variable <= initial * 4; };
+    return setting;
+}
 
 // Built before main, while every setting still has its default.
 const Setting SETTINGS[] = {
-    {"sceneWidth", Configuration::sceneWidth},
-    {"sceneHeight", Configuration::sceneHeight},
-    {"gameWidth", Configuration::gameWidth},
-    {"gameHeight", Configuration::gameHeight},
-    {"contentWidth", Configuration::contentWidth},
-    {"contentHeight", Configuration::contentHeight},
-    {"contentWidthNoInventory", Configuration::contentWidthNoInventory},
-    {"itemWidth", Configuration::itemWidth},
-    {"itemHeight", Configuration::itemHeight},
-    {"itemStartOffset", Configuration::itemStartOffset},
-    {"levelDisplayWidth", Configuration::levelDisplayWidth},
-    {"levelDisplayHeight", Configuration::levelDisplayHeight},
-    {"actorWidth", Configuration::actorWidth},
-    {"actorHeight", Configuration::actorHeight},
+    designSize("sceneWidth", Configuration::sceneWidth),
+    designSize("sceneHeight", Configuration::sceneHeight),
+    designSize("gameWidth", Configuration::gameWidth),
+    designSize("gameHeight", Configuration::gameHeight),
+    designSize("contentWidth", Configuration::contentWidth),
+    designSize("contentHeight", Configuration::contentHeight),
+    designSize("contentWidthNoInventory", Configuration::contentWidthNoInventory),
+    designSize("itemWidth", Configuration::itemWidth),
+    designSize("itemHeight", Configuration::itemHeight),
+    designSize("itemStartOffset", Configuration::itemStartOffset),
+    designSize("levelDisplayWidth", Configuration::levelDisplayWidth),
+    designSize("levelDisplayHeight", Configuration::levelDisplayHeight),
+    designSize("actorWidth", Configuration::actorWidth),
+    designSize("actorHeight", Configuration::actorHeight),
     {"screenWidth", Configuration::screenWidth},
     {"screenHeight", Configuration::screenHeight},
     {"reserveAdArea", Configuration::reserveAdArea},
@@ -114,6 +122,12 @@ void applyFile(const std::filesystem::path& path) {
 void Configuration::init() {
     applyFile(Platform::resolvePath("Configuration.yaml"));
     applyFile(runtime::device().homeDirectory / ".varn_dizuzo_rc");
+    for (const Setting& setting : SETTINGS) {
+        if (!setting.isUsable()) {
+            runtime::log("The setting {} is too far from its default, which is used instead", setting.name);
+            setting.reset();
+        }
+    }
 }
 
 void Configuration::apply(const std::string& text) {

@@ -23,7 +23,7 @@ public:
     static inline int actorWidth = 624;
     static inline int actorHeight = 252;
 
-    // Set by every layout pass: the stage's size in pixels, and whether a band is kept for the banner.
+    // Set by every layout pass: the game's size on the stage in pixels, and whether a band is kept for the banner.
     static inline int screenWidth = -1;
     static inline int screenHeight = -1;
     static inline bool reserveAdArea = true;
@@ -45,6 +45,7 @@ public:
     static inline bool debugSoundListEnabled = false;
 
     /// Applies Configuration.yaml of the data directory and then the user's .varn_dizuzo_rc, where they exist.
+    /// A design size below a quarter or above four times its default is logged and put back.
     static void init();
     /// Applies the text of one settings file. A key that names no setting is logged and skipped.
     static void apply(const std::string& text);

@@ -1,5 +1,6 @@
 #include "varnholt/game/GameMain.h"
 
+#include "runtime/Log.h"
 #include "runtime/display/TextField.h"
 #include "varnholt/core/Configuration.h"
 #include "varnholt/game/GameFonts.h"
@@ -25,7 +26,12 @@ bool activateLanguage(const std::string& code) {
     if (!Platform::fileExists(file)) {
         return false;
     }
-    Language::shared().loadLanguage(name, Platform::resolvePath(file));
+    try {
+        Language::shared().loadLanguage(name, Platform::resolvePath(file));
+    } catch (const std::runtime_error& error) {
+        runtime::log("The {} texts can't be used: {}", name, error.what());
+        return false;
+    }
     Language::shared().setActiveLanguage(name);
     runtime::setTextLanguage(code);
     return true;

@@ -1,18 +1,25 @@
 #include "varnholt/language/Language.h"
 
+#include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/TextField.h"
 #include "varnholt/util/FileUtility.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <stdexcept>
 
 namespace varnholt {
 
 namespace {
 
 constexpr int DEFAULT_FONT_SIZE = 20;
+constexpr int SMALLEST_FONT_SIZE = 8;
+constexpr int LARGEST_FONT_SIZE = 64;
+/// Each bar in a key can double the number of keys that it stands for.
+constexpr int MAX_BARS_IN_A_KEY = 12;
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -123,11 +130,19 @@ std::string Language::queryCurrentLanguageCode() {
 
 void Language::loadLanguage(const std::string& name, const std::filesystem::path& path) {
     addLanguage(name, FileUtility::readTextFromFile(path));
+    if (_languageData[name].empty()) {
+        throw std::runtime_error("There are no texts in " + path.string());
+    }
 }
 
 void Language::addLanguage(const std::string& name, std::string_view data) {
     Table table;
     for (const auto& [key, text] : parseSimpleYAML(data)) {
+        if (!runtime::isValidText(key) || !runtime::isValidText(text) ||
+            std::ranges::count(key, '|') > MAX_BARS_IN_A_KEY) {
+            runtime::log("A damaged line of the {} texts is skipped", name);
+            continue;
+        }
         for (const std::string& combination : getLineCombinations(key)) {
             table[combination] = text;
         }
@@ -165,7 +180,7 @@ int Language::recommendedFontSize() const {
     const std::string text = getText("fontSize");
     int size = 0;
     std::from_chars(text.data(), text.data() + text.size(), size);
-    return size;
+    return size >= SMALLEST_FONT_SIZE && size <= LARGEST_FONT_SIZE ? size : DEFAULT_FONT_SIZE;
 }
 
 runtime::DisplayObject& Language::makeTranslatableSprite(runtime::DisplayObject& sprite) {

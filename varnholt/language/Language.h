@@ -32,9 +32,10 @@ public:
     /// The device's first preferred language, as two lower-case letters.
     static std::string queryCurrentLanguageCode();
 
-    /// Throws when the file can't be read.
+    /// Throws when the file can't be read or holds no text.
     void loadLanguage(const std::string& name, const std::filesystem::path& path);
     /// Replaces any earlier table of that name. A key with alternatives names its text under each of them.
+    /// A damaged line is logged and skipped.
     void addLanguage(const std::string& name, std::string_view data);
 
     /// Empty while there is none.
