@@ -1,9 +1,10 @@
 // The tests that every *.route file in this folder becomes. See docs/playtest.md.
 
 #include "runtime/Log.h"
-#include "tools/playtest/Driver.h"
+#include "tests/routes/Walk.h"
 #include "tools/playtest/Objects.h"
 #include "tools/playtest/RoomReport.h"
+#include "tools/playtest/Routes.h"
 #include "varnholt/escapes/Game.h"
 #include "varnholt/game/GameSkin.h"
 #include "varnholt/save/Diamonds.h"
@@ -13,10 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 using namespace varnholt;
 using playtest::Command;
@@ -29,19 +28,6 @@ namespace {
 using Record = std::vector<std::uint8_t>;
 using Scarabs = std::set<int>;
 
-constexpr auto ROUTE_FOLDER = VEXHOLM_SOURCE_DIR "/tests/routes/";
-
-/// The names of the rooms that have a route.
-std::vector<std::string> findRoutes() {
-    std::set<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(ROUTE_FOLDER)) {
-        if (file.path().extension() == ".route") {
-            names.insert(file.path().stem());
-        }
-    }
-    return {names.begin(), names.end()};
-}
-
 Scarabs savedScarabs() {
     Scarabs found;
     for (int id = 0; id < Diamonds::COUNT; ++id) {
@@ -52,27 +38,8 @@ Scarabs savedScarabs() {
     return found;
 }
 
-/// A game of its own for one walk along a route.
-struct Walk {
-    explicit Walk(playtest::GameOptions options = {}) : game(std::move(options)), driver(game, output) {}
-
-    std::ostringstream output;
-    playtest::HeadlessGame game;
-    playtest::Driver driver;
-};
-
 class Route : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        const std::string name = GetParam() + ".route";
-        std::ifstream file(ROUTE_FOLDER + name);
-        commands = playtest::parseScript(file, name);
-        ASSERT_FALSE(commands.empty());
-        ASSERT_EQ(commands.front().words.front(), "level") << "A route begins by starting its room";
-        ASSERT_TRUE(std::ranges::count(commands, std::vector<std::string>{"expect", "finished"}, &Command::words))
-            << "A route leads to the exit";
-    }
-
     /// A second copy of the live room, which borrows its pictures, resumed as the game does it.
     static std::shared_ptr<Room> resume(Walk& walk, const Record& record, const Scarabs& found = {}) {
         const Room& live = liveRoom();
@@ -89,10 +56,11 @@ protected:
         return room;
     }
 
-    std::vector<Command> commands;
+    std::vector<Command> commands = playtest::readRoute(GetParam());
 };
 
-INSTANTIATE_TEST_SUITE_P(All, Route, testing::ValuesIn(findRoutes()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(All, Route, testing::ValuesIn(playtest::findRoutes()),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(Route, ResumesAfterEveryStep) {
     Walk walk;
@@ -159,6 +127,14 @@ TEST_P(Route, PlaysOnScreensOfOtherShapes) {
         for (const Command& command : commands) {
             ASSERT_NO_THROW(walk.driver.run(command));
         }
+    }
+}
+
+TEST_P(Route, PlaysWithAnimationOn) {
+    Walk walk;
+    walk.switchAnimationOn();
+    for (const Command& command : commands) {
+        walk.driver.run(command);
     }
 }
 

@@ -58,6 +58,7 @@ public:
     void update(double time, double dt);
     /// Ends the room and releases its pictures. Safe during one of the room's own events.
     void dispose();
+    bool isFinished() const { return _isFinished; }
     bool wasDisposed() const { return _wasDisposed; }
 
     int roomNumber() const { return _roomNumber; }
