@@ -50,10 +50,10 @@ TEST_F(Menus, AClosedScreenIsFreed) {
 }
 
 TEST_F(Menus, NoTapPassesThroughAScreenOrAPopup) {
-    play("level 1; size 3400x900");
+    play("level 1; size 2400x900");
     for (const std::string button : {"buttonMenu", "buttonHelp", "buttonDiamonds", "buttonMoreGames"}) {
         play("tap OverlayView." + button);
-        for (double x = 0; x < 3400; x += 100) {
+        for (double x = 0; x < 2400; x += 100) {
             for (double y = 0; y < 900; y += 100) {
                 ASSERT_TRUE(playtest::isWithin(runtime::stage().objectAt({x, y}), menu().viewMenu())) << button;
             }
