@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace varnholt;
 
 namespace {
@@ -25,8 +23,12 @@ constexpr const char* LANGUAGES[] = {"en", "ru", "ko"};
 
 /// Whether the scarabs were neither given nor deleted behind the room's back, which rightly changes it on a resume.
 bool agreesWithSavedScarabs(const Room& room) {
-    return std::ranges::all_of(std::views::iota(0, Diamonds::COUNT),
-                               [&room](int id) { return room.wasDiamondFound(id) == Save::wasDiamondFound(id); });
+    for (int id = 0; id < Diamonds::COUNT; ++id) {
+        if (room.wasDiamondFound(id) != Save::wasDiamondFound(id)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void expectToResumeAsLeft(Walk& walk) {

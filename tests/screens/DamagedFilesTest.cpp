@@ -117,6 +117,7 @@ TEST_F(DamagedFile, IsNamedInTheLogAndTheGameGoesOn) {
         {TEXTS, "\xFF\xFE", "The Korean texts can't be used"},
         {TEXTS, texts + "\nfontSize: 2000000000\nbad: \xC3(", "A damaged line of the Korean texts"},
         {TEXTS, texts + "\n" + manyKeys + ": text", "A damaged line of the Korean texts"},
+        {TEXTS, "fontSize: 20", "of the Korean texts are missing"},
         {CATALOGUE, "<Zentrova><Games>", "The catalogue is refused"},
         {ICON, std::string("\xFF\xD8\xFF\xC0\0\x11\x08\x10\0\x10\0", 11), "Icon.jpg is damaged or too large"},
         {PROGRESS, R"({"save":{"coreLevels":7}})", "Loading save file failed!"},

@@ -3,19 +3,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <random>
-#include <ranges>
+#include <vector>
 
 namespace support {
 
 /// The seeds of a random test: the first `count`, or those of VEXHOLM_SEEDS=FIRST-LAST for a longer hunt.
-inline auto seeds(unsigned count) {
+inline std::vector<unsigned> seeds(unsigned count) {
     unsigned first = 0;
     unsigned last = count - 1;
     if (const char* range = std::getenv("VEXHOLM_SEEDS")) {
         std::sscanf(range, "%u-%u", &first, &last);
     }
-    return std::views::iota(first, last + 1);
+    std::vector<unsigned> all(last + 1 - first);
+    std::iota(all.begin(), all.end(), first);
+    return all;
 }
 
 /// Draws that are the same with every standard library, which the standard distributions are not.

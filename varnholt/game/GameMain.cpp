@@ -41,8 +41,14 @@ bool activateLanguage(const std::string& code) {
 
 void GameMain::init() {
     registerRoomScripts(Game::roomClasses());
-    if (!activateLanguage(Language::queryCurrentLanguageCode())) {
-        activateLanguage(FALLBACK_LANGUAGE_CODE);
+    activateLanguage(FALLBACK_LANGUAGE_CODE);
+    const std::string code = Language::queryCurrentLanguageCode();
+    if (code != FALLBACK_LANGUAGE_CODE && activateLanguage(code)) {
+        // A replay counts the taps on the guide's lines, so it fits only while every line is there.
+        if (const auto gaps = Language::shared().fillGapsFrom(Language::names.at(FALLBACK_LANGUAGE_CODE))) {
+            runtime::log("{} of the {} texts are missing, and shown in English", gaps,
+                         Language::shared().activeLanguage());
+        }
     }
     GameFonts::init();
     Configuration::init();

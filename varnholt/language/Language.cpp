@@ -150,6 +150,12 @@ void Language::addLanguage(const std::string& name, std::string_view data) {
     _languageData[name] = std::move(table);
 }
 
+std::size_t Language::fillGapsFrom(const std::string& name) {
+    Table& table = _languageData[_activeLanguage];
+    return std::ranges::count_if(_languageData[name],
+                                 [&table](const auto& entry) { return table.insert(entry).second; });
+}
+
 void Language::setActiveLanguage(std::string name) {
     showTranslatedParts(false);
     _activeLanguage = std::move(name);

@@ -37,6 +37,8 @@ public:
     /// Replaces any earlier table of that name. A key with alternatives names its text under each of them.
     /// A damaged line is logged and skipped.
     void addLanguage(const std::string& name, std::string_view data);
+    /// Gives the active language the texts of language `name` that it lacks, and answers how many those were.
+    std::size_t fillGapsFrom(const std::string& name);
 
     /// Empty while there is none.
     const std::string& activeLanguage() const { return _activeLanguage; }
