@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include "runtime/Memory.h"
 #include "runtime/sdl/Offscreen.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ Runtime::Runtime(Device device, Size stageSize) {
     if (current) {
         throw std::logic_error("There is a Runtime already");
     }
+    tuneHeapForPictures();
     _state = std::make_unique<State>(std::move(device), stageSize);
     current = _state.get();
 }

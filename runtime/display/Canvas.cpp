@@ -18,6 +18,13 @@ bool runsAlongGrid(std::span<const Point> outline, const Matrix& matrix) {
     return true;
 }
 
+cairo_operator_t toOperator(BlendMode mode) {
+    if (mode == BlendMode::Normal) {
+        return CAIRO_OPERATOR_OVER;
+    }
+    return mode == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_MULTIPLY;
+}
+
 } // namespace
 
 double nearestPixelEdge(double coordinate) {
@@ -30,17 +37,26 @@ Rect wholePixelsAround(const Rect& rect) {
     return rect.isEmpty() ? Rect{} : Rect{left, top, std::ceil(rect.right()) - left, std::ceil(rect.bottom()) - top};
 }
 
+Canvas::Clip::Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix& matrix)
+    : _context(canvas.context({})) {
+    cairo_save(_context);
+    if (rect) {
+        canvas.trace(*rect, matrix);
+        cairo_clip(_context);
+    }
+}
+
 Canvas::Canvas(const Rect& area)
-    : _area(area), _pixels(static_cast<std::size_t>(area.width * area.height)),
-      _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(_pixels.data()),
-                                                   CAIRO_FORMAT_ARGB32, size().width, size().height, size().width * 4)),
+    : _area(area), _pixels(makeBlock<PackedPixel>(pixelCount())),
+      _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(_pixels.get()), CAIRO_FORMAT_ARGB32,
+                                                   size().width, size().height, size().width * 4)),
       _context(cairo_create(_surface.get())) {
     // Cairo would skip a surface that it has never drawn on itself.
     cairo_surface_mark_dirty(_surface.get());
 }
 
 Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width, 1.0 * image.size().height}) {
-    PackedPixel* target = _pixels.data();
+    PackedPixel* target = _pixels.get();
     for (const auto [red, green, blue, alpha] : image.pixels()) {
         *target++ = alpha == 255 ? pack(red, green, blue, alpha)
                                  : pack((red * alpha + 127) / 255, (green * alpha + 127) / 255,
@@ -50,7 +66,7 @@ Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width,
 
 Image Canvas::toImage(double density) const {
     Image image(size(), {}, density);
-    std::ranges::transform(_pixels, image.pixels().begin(), [](PackedPixel pixel) {
+    std::ranges::transform(pixels(), image.pixels().begin(), [](PackedPixel pixel) {
         const auto byte = [straight = unpremultiply(pixel)](int shift) {
             return static_cast<std::uint8_t>(straight >> shift);
         };
@@ -85,25 +101,20 @@ void Canvas::setColor(Color color, double alpha) {
                           channel(color, 0) / 255.0, alpha);
 }
 
-void Canvas::paint(const Canvas& source, const Matrix& matrix, Quality quality) {
-    trace(source._area, matrix);
+void Canvas::paint(const Canvas& source, const Matrix& matrix, Quality quality, BlendMode blend, double alpha) {
+    const Clip outline(*this, source._area, matrix);
     cairo_t* cairo = context(matrix);
     cairo_set_source_surface(cairo, source._surface.get(), source._area.x, source._area.y);
     // Padding keeps the edge pixels from being mixed with the nothing around them.
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(cairo_get_source(cairo),
                              quality == Quality::Fine ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-    cairo_fill(cairo);
-    setColor(0, 0); // Lets go of the source.
+    cairo_set_operator(cairo, toOperator(blend));
+    cairo_paint_with_alpha(cairo, alpha);
 }
 
-void Canvas::composite(const Canvas& layer, cairo_operator_t blend, double alpha) {
-    cairo_t* cairo = context({});
-    cairo_save(cairo);
-    cairo_set_source_surface(cairo, layer._surface.get(), layer._area.x, layer._area.y);
-    cairo_set_operator(cairo, blend);
-    cairo_paint_with_alpha(cairo, alpha);
-    cairo_restore(cairo);
+void Canvas::composite(const Canvas& layer, BlendMode blend, double alpha) {
+    paint(layer, {}, Quality::Draft, blend, alpha);
 }
 
 } // namespace runtime

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "runtime/display/Filter.h"
-#include "runtime/display/Image.h"
+#include "runtime/display/DisplayObject.h"
 #include "runtime/sdl/Handle.h"
 
 #include <cairo.h>
@@ -42,14 +41,26 @@ Rect wholePixelsAround(const Rect& rect);
 /// A rectangle of the screen's pixels that is drawn on the CPU. It starts transparent.
 class Canvas {
 public:
+    /// Confines drawing to a rectangle, if there is one, for as long as it exists.
+    class Clip {
+    public:
+        Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix& matrix);
+        Clip(const Clip&) = delete;
+        Clip& operator=(const Clip&) = delete;
+        ~Clip() { cairo_restore(_context); }
+
+    private:
+        cairo_t* _context;
+    };
+
     /// `area` is in whole pixels.
     explicit Canvas(const Rect& area);
     explicit Canvas(const Image& image);
 
     const Rect& area() const { return _area; }
     Size size() const { return {static_cast<int>(_area.width), static_cast<int>(_area.height)}; }
-    std::span<PackedPixel> pixels() { return _pixels; }
-    std::span<const PackedPixel> pixels() const { return _pixels; }
+    std::span<PackedPixel> pixels() { return {_pixels.get(), pixelCount()}; }
+    std::span<const PackedPixel> pixels() const { return {_pixels.get(), pixelCount()}; }
     Image toImage(double density) const;
 
     /// For drawing, in the coordinates that `matrix` maps to the screen. The matrix must be invertible.
@@ -60,13 +71,16 @@ public:
     void trace(const Rect& rect, const Matrix& matrix);
     void setColor(Color color, double alpha);
     /// Draws `source`, whose pixels `matrix` maps to the screen.
-    void paint(const Canvas& source, const Matrix& matrix, Quality quality);
+    void paint(const Canvas& source, const Matrix& matrix, Quality quality, BlendMode blend = BlendMode::Normal,
+               double alpha = 1);
     /// Lays another part of the screen over this one.
-    void composite(const Canvas& layer, cairo_operator_t blend, double alpha);
+    void composite(const Canvas& layer, BlendMode blend, double alpha);
 
 private:
+    std::size_t pixelCount() const { return static_cast<std::size_t>(_area.width * _area.height); }
+
     Rect _area;
-    std::vector<PackedPixel> _pixels;
+    Block<PackedPixel> _pixels;
     Handle<cairo_surface_t, cairo_surface_destroy> _surface;
     Handle<cairo_t, cairo_destroy> _context;
 };

@@ -36,10 +36,7 @@ Surface load(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 Image::Image(Size size, Pixel fill, double density)
-    : _size(size), _density(density), _pixels(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
-    if (!_pixels) {
-        throw std::bad_alloc();
-    }
+    : _size(size), _density(density), _pixels(makeBlock<Pixel>(pixelCount())) {
     if (fill != Pixel{}) {
         std::ranges::fill(pixels(), fill);
     }
@@ -59,16 +56,12 @@ const Pixel& Image::at(int x, int y) const {
 
 ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
     const Surface decoded = load(bytes);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) {
+    if (!decoded) {
         return nullptr;
     }
-    auto image = std::make_shared<Image>(Size{rgba->w, rgba->h}, Pixel{}, density);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image->at(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rgba->w * sizeof(Pixel));
-    }
-    return image;
+    auto image = std::make_shared<Image>(Size{decoded->w, decoded->h}, Pixel{}, density);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    return SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(*image).get(), nullptr) == 0 ? image : nullptr;
 }
 
 void writePng(const Image& image, const std::filesystem::path& path) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "runtime/Geometry.h"
+#include "runtime/Memory.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -38,16 +38,11 @@ public:
     const Pixel& at(int x, int y) const;
 
 private:
-    struct Free {
-        void operator()(Pixel* pixels) const { std::free(pixels); }
-    };
-
     std::size_t pixelCount() const { return static_cast<std::size_t>(_size.width) * _size.height; }
 
     Size _size;
     double _density;
-    /// From calloc, so that a transparent picture costs neither time nor memory until it is written to.
-    std::unique_ptr<Pixel, Free> _pixels;
+    Block<Pixel> _pixels;
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

@@ -15,31 +15,6 @@ namespace {
 /// Below this a transform is too flat for Cairo's fixed-point arithmetic, and nothing would be seen anyway.
 constexpr double SMALLEST_SCALE = 1e-3;
 
-/// Confines drawing to a rectangle, if there is one, for as long as it exists.
-class Clip {
-public:
-    Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix& matrix) : _context(canvas.context({})) {
-        cairo_save(_context);
-        if (rect) {
-            canvas.trace(*rect, matrix);
-            cairo_clip(_context);
-        }
-    }
-    Clip(const Clip&) = delete;
-    Clip& operator=(const Clip&) = delete;
-    ~Clip() { cairo_restore(_context); }
-
-private:
-    cairo_t* _context;
-};
-
-cairo_operator_t toOperator(BlendMode mode) {
-    if (mode == BlendMode::Normal) {
-        return CAIRO_OPERATOR_OVER;
-    }
-    return mode == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_MULTIPLY;
-}
-
 void drawShape(Canvas& canvas, const Shape& shape, const Matrix& matrix) {
     for (const Shape::Fill& fill : shape.fills()) {
         canvas.trace(fill.outline, matrix);
@@ -49,7 +24,7 @@ void drawShape(Canvas& canvas, const Shape& shape, const Matrix& matrix) {
 }
 
 void drawText(Canvas& canvas, const TextField& field, const Matrix& matrix) {
-    const Clip clip(canvas, field.localBounds(), matrix);
+    const Canvas::Clip clip(canvas, field.localBounds(), matrix);
     if (const auto border = field.format().border) {
         canvas.trace(field.localBounds(), matrix);
         canvas.setColor(*border, 1);
@@ -64,7 +39,7 @@ void drawText(Canvas& canvas, const TextField& field, const Matrix& matrix) {
 
 void drawChildren(Canvas& canvas, const Sprite& sprite, const Matrix& matrix, double alpha, BlendMode blend,
                   Quality quality) {
-    const Clip clip(canvas, sprite.scrollRect(), matrix);
+    const Canvas::Clip clip(canvas, sprite.scrollRect(), matrix);
     for (const auto& child : sprite.children()) {
         const Matrix placed = matrix * child->transform();
         if (!leavesMark(*child, placed)) {
@@ -75,7 +50,7 @@ void drawChildren(Canvas& canvas, const Sprite& sprite, const Matrix& matrix, do
         if (child->asSprite() && !isLayer(*child)) {
             drawChildren(canvas, *child->asSprite(), placed, childAlpha, childBlend, quality);
         } else if (const Rect area = drawnArea(*child, placed).intersected(canvas.area()); !area.isEmpty()) {
-            canvas.composite(rasterize(*child, placed, area, quality), toOperator(childBlend), childAlpha);
+            canvas.composite(rasterize(*child, placed, area, quality), childBlend, childAlpha);
         }
     }
 }
@@ -85,7 +60,7 @@ void drawContent(Canvas& canvas, const DisplayObject& object, const Matrix& matr
         drawChildren(canvas, *sprite, matrix, 1, BlendMode::Normal, quality);
         return;
     }
-    const Clip clip(canvas, object.scrollRect(), matrix);
+    const Canvas::Clip clip(canvas, object.scrollRect(), matrix);
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
         canvas.paint(Canvas(*bitmap->image()), imageToScreen(*bitmap->image(), matrix), quality);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
@@ -153,7 +128,7 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
         return canvas;
     }
     Canvas cropped(area);
-    cropped.composite(canvas, CAIRO_OPERATOR_OVER, 1);
+    cropped.composite(canvas, BlendMode::Normal, 1);
     return cropped;
 }
 

@@ -22,7 +22,6 @@ Offscreen::Offscreen(Size size)
 
 Image Offscreen::draw(const Stage& stage) {
     _renderer.draw(stage);
-    SDL_RenderSetClipRect(_target.get(), nullptr);
     Image frame({_surface->w, _surface->h});
     SDL_RenderReadPixels(_target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), _surface->w * 4);
     return frame;

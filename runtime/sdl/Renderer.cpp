@@ -14,12 +14,6 @@ namespace {
 /// Down to this many screen pixels for one of a picture's, the GPU's smoothing is as good as the rasteriser's.
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 
-bool usesGpu(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
-
 /// The image of a bitmap that shows it as it is.
 const Image* plainImage(const DisplayObject& object) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
@@ -30,25 +24,36 @@ bool differOnlyInPlace(const Matrix& one, const Matrix& other) {
     return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
 }
 
+/// The pixels whose centres lie within the rectangle.
+Rect snapped(const Rect& rect) {
+    const SDL_Rect pixels = toPixels(rect);
+    return {1.0 * pixels.x, 1.0 * pixels.y, 1.0 * pixels.w, 1.0 * pixels.h};
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)) {}
+Renderer::Renderer(SDL_Renderer& target) : _compositor(target) {}
 
 void Renderer::draw(const Stage& stage) {
     _screen = {0, 0, 1.0 * stage.size().width, 1.0 * stage.size().height};
     _revision = stage.revision();
     _drafted = false;
-    SDL_RenderSetClipRect(&_target, nullptr);
-    SDL_SetRenderDrawColor(&_target, 0, 0, 0, 255);
-    SDL_RenderClear(&_target);
+    _strokes = {Stroke{.area = _screen}};
 
     _lastMemos.swap(_memos);
     drawObject(stage, {.clip = _screen});
     _lastMemos.clear();
+    _compositor.paint(_screen, std::move(_strokes));
+}
+
+void Renderer::invalidate() {
+    _revision.reset();
+    _compositor.forgetFrame();
 }
 
 void Renderer::discardTextures() {
     _memos.clear();
+    _compositor.discardTextures();
     invalidate();
 }
 
@@ -72,11 +77,9 @@ void Renderer::drawObject(const DisplayObject& object, const Context& parent) {
     }
 
     const Rect area = drawnArea(object, context.matrix);
-    const SDL_Rect clip = toPixels(context.clip);
-    if (SDL_RectEmpty(&clip) || area.intersected(context.clip).isEmpty()) {
+    if (area.intersected(snapped(context.clip)).isEmpty()) {
         return;
     }
-    SDL_RenderSetClipRect(&_target, &clip);
     if (!fillPlainRect(object, context)) {
         drawPicture(object, context, area);
     }
@@ -91,14 +94,11 @@ bool Renderer::fillPlainRect(const DisplayObject& object, const Context& context
     }
     const auto& [outline, color, alpha] = shape->fills().front();
     const Rect rect = boundsOf(outline);
-    const SDL_Rect pixels = toPixels(context.matrix.map(rect).intersected(_screen));
-    if (!std::ranges::equal(outline, rect.corners()) || SDL_RectEmpty(&pixels)) {
+    const Rect pixels = snapped(context.matrix.map(rect).intersected(_screen));
+    if (!std::ranges::equal(outline, rect.corners()) || pixels.isEmpty()) {
         return false;
     }
-    SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&_target, channel(color, 16), channel(color, 8), channel(color, 0),
-                           toOpacity(alpha * context.alpha));
-    SDL_RenderFillRect(&_target, &pixels);
+    addStroke(context, pixels, {.alpha = alpha, .color = color});
     return true;
 }
 
@@ -107,37 +107,32 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     Memo& memo = recall(object, context);
     const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix;
     const Image* image = plainImage(object);
-    if (image && warpOnGpu(*image, memo, context, moving)) {
+    if (image && warp(*image, memo, context, moving)) {
         return;
     }
     _drafted = _drafted || moving;
 
     const bool fitsScreen = area.width <= _screen.width && area.height <= _screen.height;
     const Rect needed = fitsScreen ? area : area.intersected(_screen);
-    if (const auto& stamp = memo.stamp) {
-        const bool exact =
-            stamp->matrix == matrix && stamp->texture.area() == needed && stamp->quality == Quality::Fine;
-        // Bitmaps don't slide by whole pixels: a cut-out would wobble against its background.
-        const bool slides = moving && !image && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
-        if (exact || slides) {
-            stamp->texture.copy({matrix.tx - stamp->matrix.tx, matrix.ty - stamp->matrix.ty}, context.alpha);
-            return;
-        }
+    auto& stamp = memo.stamp;
+    const bool exact =
+        stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
+    const bool slides = stamp && moving && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
+    if (!exact && !slides) {
+        const Quality quality = moving ? Quality::Draft : Quality::Fine;
+        stamp = Stamp{std::make_shared<Canvas>(rasterize(object, matrix, needed, quality)), matrix, quality,
+                      needed == area};
     }
+    const Matrix shift{.tx = nearestPixelEdge(matrix.tx - stamp->matrix.tx),
+                       .ty = nearestPixelEdge(matrix.ty - stamp->matrix.ty)};
+    addStroke(context, shift.map(stamp->picture->area()), {.picture = stamp->picture, .matrix = shift});
+}
 
-    const Quality quality = moving ? Quality::Draft : Quality::Fine;
-    const auto rasterizeNeeded = [&] {
-        if (!image || !moving) {
-            memo.canvas.reset();
-            return rasterize(object, matrix, needed, quality);
-        }
-        Canvas canvas(needed);
-        canvas.paint(memo.canvas ? *memo.canvas : memo.canvas.emplace(*image), imageToScreen(*image, matrix), quality);
-        return canvas;
-    };
-    Texture texture(_target, rasterizeNeeded(), context.blend, Texture::Use::Copy);
-    texture.copy({}, context.alpha);
-    memo.stamp = Stamp{std::move(texture), matrix, quality, needed == area};
+void Renderer::addStroke(const Context& context, const Rect& area, Stroke stroke) {
+    stroke.area = area.intersected(snapped(context.clip));
+    stroke.alpha *= context.alpha;
+    stroke.blend = context.blend;
+    _strokes.push_back(std::move(stroke));
 }
 
 Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& context) {
@@ -150,16 +145,19 @@ Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& con
     return _memos[&object] = Memo{object.watch(), object.revision(), context.blend, context.matrix};
 }
 
-bool Renderer::warpOnGpu(const Image& image, Memo& memo, const Context& context, bool moving) {
+/// A moving bitmap never slides by whole pixels, as a stamp does: a cut-out would wobble against its background.
+bool Renderer::warp(const Image& image, Memo& memo, const Context& context, bool moving) {
     const Matrix matrix = imageToScreen(image, context.matrix);
-    const bool goodAtRest = matrix.isUpright() && matrix.scale() >= SMOOTH_GPU_SCALE;
-    if (!_hasGpu || !(moving || goodAtRest)) {
+    const bool goodAtRest = _compositor.hasGpu() && matrix.isUpright() && matrix.scale() >= SMOOTH_GPU_SCALE;
+    if (!moving && !goodAtRest) {
+        memo.image.reset();
         return false;
     }
-    if (!memo.texture) {
-        memo.texture.emplace(_target, Canvas(image), context.blend, Texture::Use::Warp);
+    if (!memo.image) {
+        memo.image = std::make_shared<Canvas>(image);
     }
-    memo.texture->warp(matrix, context.alpha);
+    addStroke(context, wholePixelsAround(matrix.map(memo.image->area())),
+              {.picture = memo.image, .matrix = matrix, .use = Texture::Use::Warp});
     _drafted = _drafted || !goodAtRest;
     return true;
 }

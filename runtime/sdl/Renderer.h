@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/display/Stage.h"
-#include "runtime/sdl/Texture.h"
+#include "runtime/sdl/Compositor.h"
 
 #include <unordered_map>
 
@@ -9,9 +9,9 @@ namespace runtime {
 
 /// Draws the stage with an SDL renderer, on the GPU or in software.
 ///
-/// SDL alone reduces pictures coarsely and, in software, places them on whole pixels only. So whatever stands still is
-/// rasterised once, exactly as it falls on the screen, into a *stamp*, and SDL merely blends the stamps. What moves is
-/// drawn as a draft, and properly on the first frame after it has come to rest.
+/// Smoothing that is quick reduces pictures coarsely. So whatever stands still is rasterised once, exactly as it falls
+/// on the screen, into a *stamp*, and the compositor merely blends the stamps. What moves is drawn as a draft, and
+/// properly on the first frame after it has come to rest.
 class Renderer {
 public:
     /// `target` must outlive this.
@@ -20,8 +20,8 @@ public:
     /// Whether the last frame is out of date, or was a draft.
     bool needsFrame(const Stage& stage) const { return _drafted || _revision != stage.revision(); }
     void draw(const Stage& stage);
-    /// Asks for a new frame although the stage has not changed.
-    void invalidate() { _revision.reset(); }
+    /// Asks for a whole new frame although the stage has not changed.
+    void invalidate();
     /// After the GPU has lost its textures.
     void discardTextures();
 
@@ -35,7 +35,7 @@ private:
     };
 
     struct Stamp {
-        Texture texture;
+        std::shared_ptr<const Canvas> picture;
         Matrix matrix;
         Quality quality;
         /// Not cut off at the window's edge.
@@ -49,21 +49,21 @@ private:
         BlendMode blend = BlendMode::Normal;
         Matrix lastMatrix;
         std::optional<Stamp> stamp;
-        /// A bitmap's image, ready to be transformed by the GPU or by the CPU.
-        std::optional<Texture> texture;
-        std::optional<Canvas> canvas;
+        /// A bitmap's image, ready to be warped.
+        std::shared_ptr<const Canvas> image;
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
     void drawObject(const DisplayObject& object, const Context& parent);
     bool fillPlainRect(const DisplayObject& object, const Context& context);
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);
+    void addStroke(const Context& context, const Rect& area, Stroke stroke);
     Memo& recall(const DisplayObject& object, const Context& context);
-    bool warpOnGpu(const Image& image, Memo& memo, const Context& context, bool moving);
+    bool warp(const Image& image, Memo& memo, const Context& context, bool moving);
 
-    SDL_Renderer& _target;
-    bool _hasGpu;
+    Compositor _compositor;
     Rect _screen;
+    std::vector<Stroke> _strokes;
     Memos _memos;
     Memos _lastMemos;
     std::optional<std::uint64_t> _revision;

@@ -9,7 +9,7 @@ namespace runtime {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
-/// Lends the image's pixels to SDL, for reading only.
+/// Lends the image's pixels to SDL. Only whoever is making the image may write through it.
 inline Surface surfaceOver(const Image& image) {
     const auto [width, height] = image.size();
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels().data()), width, height, 32,

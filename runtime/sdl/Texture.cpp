@@ -11,7 +11,7 @@ namespace {
 
 /// Gives transparent pixels the colour of a visible neighbour. Smoothing mixes the two, and would otherwise draw a
 /// dark fringe around every cut-out.
-void bleed(std::vector<std::uint32_t>& pixels, Size size) {
+void bleed(std::span<std::uint32_t> pixels, Size size) {
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             std::uint32_t& pixel = pixels[y * size.width + x];
@@ -56,7 +56,8 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
         SDL_UpdateTexture(_texture.get(), nullptr, canvas.pixels().data(), pitch);
         return;
     }
-    std::vector<std::uint32_t> straight(canvas.pixels().size());
+    const auto block = makeBlock<std::uint32_t>(canvas.pixels().size());
+    const std::span straight(block.get(), canvas.pixels().size());
     std::ranges::transform(canvas.pixels(), straight.begin(), [](PackedPixel pixel) { return unpremultiply(pixel); });
     if (use == Use::Warp) {
         bleed(straight, canvas.size());
@@ -65,15 +66,7 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
     SDL_UpdateTexture(_texture.get(), nullptr, straight.data(), pitch);
 }
 
-void Texture::copy(Point shift, double alpha) const {
-    const SDL_Color color = tint(alpha);
-    SDL_SetTextureColorMod(_texture.get(), color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(_texture.get(), color.a);
-    const SDL_Rect place = toPixels({_area.x + shift.x, _area.y + shift.y, _area.width, _area.height});
-    SDL_RenderCopy(_renderer, _texture.get(), nullptr, &place);
-}
-
-void Texture::warp(const Matrix& matrix, double alpha) const {
+void Texture::draw(const Matrix& matrix, double alpha) const {
     if (!_texture) {
         return;
     }

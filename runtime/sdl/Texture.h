@@ -7,19 +7,16 @@
 
 namespace runtime {
 
-/// A canvas handed over to an SDL renderer, prepared for one blend mode. Must not outlive the renderer.
+/// A canvas handed over to the GPU, prepared for one blend mode. Must not outlive the renderer.
 class Texture {
 public:
+    /// Pixel for pixel, or smoothed through any transform.
     enum class Use { Copy, Warp };
 
     Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use);
 
-    /// The canvas's place.
-    const Rect& area() const { return _area; }
-    /// Pixel for pixel, moved by whole pixels from the canvas's place.
-    void copy(Point shift, double alpha) const;
-    /// Through any transform. Only a GPU does this smoothly.
-    void warp(const Matrix& matrix, double alpha) const;
+    /// `matrix` maps the canvas's place to the screen.
+    void draw(const Matrix& matrix, double alpha) const;
 
 private:
     SDL_Color tint(double alpha) const;

@@ -179,7 +179,8 @@ void Window::run(Runtime& runtime) {
             }
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 renderer.discardTextures();
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            } else if (event.type == SDL_RENDER_TARGETS_RESET ||
+                       (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
                 renderer.invalidate();
             }
             input.handle(event);

@@ -135,6 +135,34 @@ TEST_F(Rendering, OnlyAVisibleChangeAsksForAFrame) {
     EXPECT_FALSE(needsFrame());
 }
 
+TEST_F(Rendering, RepaintingOnlyWhatHasChangedGivesTheSameFrameAsRepaintingAll) {
+    addPicture(stage(), {0, 0, 90, 90}, {100, 100, 100, 255});
+    auto& low = addPicture(stage(), {10.5, 10.5, 30, 30}, {200, 0, 0, 128});
+    auto& window = stage().emplaceChild<Sprite>();
+    auto& clipped = addPicture(window, {20, 20, 60, 60}, {0, 200, 0, 128});
+    auto& high = addPicture(stage(), {30, 30, 65, 20}, {0, 0, 200, 128});
+    const std::function<void()> changes[] = {
+        [&] { low.setAlpha(0.5); },
+        [&] { low.setVisible(false); },
+        [&] { low.setVisible(true); },
+        [&] { stage().addChild(low.hold()); },
+        [&] { high.setBlendMode(BlendMode::Add); },
+        [&] {
+            window.setScrollRect(Rect{0, 0, 50, 50});
+        },
+        [&] { clipped.setRotation(20); },
+        [&] { high.setY(70.3); },
+        [&] { high.removeFromParent(); },
+    };
+    draw();
+    for (const auto& change : changes) {
+        change();
+        draw();
+        EXPECT_TRUE(std::ranges::equal(draw().pixels(), Offscreen({100, 100}).draw(stage()).pixels()))
+            << "change " << &change - changes;
+    }
+}
+
 TEST_F(Rendering, ASnapshotKeepsStraightAlphaAndSurvivesAPngFile) {
     Sprite& item = stage().emplaceChild<Sprite>();
     EXPECT_EQ(item.snapshot(1), nullptr);

@@ -1,0 +1,112 @@
+#include "runtime/sdl/Compositor.h"
+
+namespace runtime {
+
+namespace {
+
+bool usesGpu(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+/// Outside the answer, both lists put the same strokes on each pixel, in the same order.
+Rect damageBetween(std::span<const Stroke> one, std::span<const Stroke> other) {
+    // A stroke that comes or goes shifts those above it, so they are matched from the top.
+    while (!one.empty() && !other.empty() && one.back() == other.back()) {
+        one = one.first(one.size() - 1);
+        other = other.first(other.size() - 1);
+    }
+    Rect damage;
+    for (const auto& [strokes, others] : {std::pair(one, other), std::pair(other, one)}) {
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            if (i >= others.size() || strokes[i] != others[i]) {
+                damage = damage.united(strokes[i].area);
+            }
+        }
+    }
+    return damage;
+}
+
+} // namespace
+
+Compositor::Compositor(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)) {}
+
+void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
+    // A GPU that has no texture to give for the frame paints straight on the screen, all of it every time.
+    if (!_frame || screen != _screen) {
+        makeFrame(screen);
+    }
+    const Rect damage = damageBetween(_strokes, strokes);
+    _strokes = std::move(strokes);
+    if (!damage.isEmpty()) {
+        _hasGpu ? repaintOnGpu(damage) : repaintOnCpu(damage);
+    }
+    if (_frame) {
+        const SDL_Rect pixels = toPixels(screen);
+        SDL_RenderCopy(&_target, _frame.get(), nullptr, &pixels);
+    }
+}
+
+void Compositor::discardTextures() {
+    _textures.clear();
+    _frame.reset();
+}
+
+void Compositor::makeFrame(const Rect& screen) {
+    forgetFrame();
+    _screen = screen;
+    const SDL_Rect pixels = toPixels(screen);
+    _frame.reset(SDL_CreateTexture(&_target, SDL_PIXELFORMAT_RGB888,
+                                   _hasGpu ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING, pixels.w,
+                                   pixels.h));
+    if (!_hasGpu) {
+        _canvas.emplace(screen);
+    }
+}
+
+void Compositor::repaintOnCpu(const Rect& damage) {
+    for (const Stroke& stroke : _strokes) {
+        const Rect area = stroke.area.intersected(damage);
+        if (area.isEmpty()) {
+            continue;
+        }
+        const Canvas::Clip clip(*_canvas, area, {});
+        if (stroke.picture) {
+            _canvas->paint(*stroke.picture, stroke.matrix, Quality::Draft, stroke.blend, stroke.alpha);
+        } else {
+            _canvas->setColor(stroke.color, stroke.alpha);
+            cairo_paint(_canvas->context({}));
+        }
+    }
+    const SDL_Rect pixels = toPixels(damage);
+    const int width = _canvas->size().width;
+    SDL_UpdateTexture(_frame.get(), &pixels, &_canvas->pixels()[pixels.y * width + pixels.x], width * 4);
+}
+
+void Compositor::repaintOnGpu(const Rect& damage) {
+    std::erase_if(_textures, [this](const auto& entry) {
+        return std::ranges::find(_strokes, entry.first, &Stroke::picture) == _strokes.end();
+    });
+    SDL_SetRenderTarget(&_target, _frame.get());
+    for (const Stroke& stroke : _strokes) {
+        const SDL_Rect pixels = toPixels(stroke.area.intersected(damage));
+        if (SDL_RectEmpty(&pixels)) {
+            continue;
+        }
+        SDL_RenderSetClipRect(&_target, &pixels);
+        if (const auto& picture = stroke.picture) {
+            _textures.try_emplace(picture, _target, *picture, stroke.blend, stroke.use)
+                .first->second.draw(stroke.matrix, stroke.alpha);
+        } else {
+            SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(&_target, channel(stroke.color, 16), channel(stroke.color, 8),
+                                   channel(stroke.color, 0), toOpacity(stroke.alpha));
+            SDL_RenderFillRect(&_target, &pixels);
+        }
+    }
+    SDL_RenderSetClipRect(&_target, nullptr);
+    SDL_SetRenderTarget(&_target, nullptr);
+}
+
+} // namespace runtime

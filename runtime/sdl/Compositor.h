@@ -1,0 +1,55 @@
+#pragma once
+
+#include "runtime/sdl/Texture.h"
+
+#include <map>
+
+namespace runtime {
+
+/// One step in painting a frame: a picture or, without one, a plain colour.
+struct Stroke {
+    /// The whole pixels that it may touch.
+    Rect area;
+    double alpha = 1;
+    BlendMode blend = BlendMode::Normal;
+    Color color = 0;
+    /// Never changes once it has been painted. It keeps to one blend mode and one use.
+    std::shared_ptr<const Canvas> picture;
+    /// From the picture's place to the screen. For a copy, a move by whole pixels.
+    Matrix matrix;
+    Texture::Use use = Texture::Use::Copy;
+
+    bool operator==(const Stroke&) const = default;
+};
+
+/// Paints strokes with an SDL renderer. It keeps the last frame and repaints only the part whose strokes have changed,
+/// so a blinking button costs the same over any scene. Without a GPU Cairo paints, which blends far faster than SDL.
+class Compositor {
+public:
+    /// `target` must outlive this.
+    explicit Compositor(SDL_Renderer& target);
+
+    bool hasGpu() const { return _hasGpu; }
+    /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
+    void paint(const Rect& screen, std::vector<Stroke> strokes);
+    /// The next frame is repainted whole.
+    void forgetFrame() { _strokes.clear(); }
+    void discardTextures();
+
+private:
+    void makeFrame(const Rect& screen);
+    void repaintOnCpu(const Rect& damage);
+    void repaintOnGpu(const Rect& damage);
+
+    SDL_Renderer& _target;
+    bool _hasGpu;
+    Rect _screen;
+    std::vector<Stroke> _strokes;
+    Handle<SDL_Texture, SDL_DestroyTexture> _frame;
+    /// Without a GPU: where the frame is painted.
+    std::optional<Canvas> _canvas;
+    /// With one: the pictures of the strokes.
+    std::map<std::shared_ptr<const Canvas>, Texture> _textures;
+};
+
+} // namespace runtime
