@@ -18,6 +18,7 @@ void HeadlessGame::restart() {
         .storageDirectory = _options.home / ".local/share/vexholm",
         .homeDirectory = _options.home,
         .preferredLanguages = {_options.language},
+        .hasAudio = _options.hasAudio,
         .showsPictures = _options.showsPictures,
     };
     device.launchLink = [this](const std::string& url) {

@@ -20,9 +20,10 @@ struct GameOptions {
     std::filesystem::path home;
     /// Where the game looks for its data from. The folder of this executable when empty.
     std::filesystem::path applicationDirectory;
+    bool hasAudio = false;
 };
 
-/// The real game on a virtual clock, without window or sound. Time passes only when the runtime is told so.
+/// The real game on a virtual clock, without a window. Time passes only when the runtime is told so.
 class HeadlessGame {
 public:
     explicit HeadlessGame(GameOptions options = {});

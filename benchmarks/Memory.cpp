@@ -1,0 +1,62 @@
+// The memory of whole games.
+
+#include "benchmarks/Pictures.h"
+#include "benchmarks/Probe.h"
+#include "benchmarks/Report.h"
+#include "runtime/sdl/Offscreen.h"
+#include "tools/playtest/Routes.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace bench {
+namespace {
+
+constexpr runtime::Size SCREEN{1920, 1080};
+/// Drawing every frame of every animation would take minutes.
+constexpr int FRAMES_PER_DRAWN_FRAME = 30;
+
+double statusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field + ":";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024;
+}
+
+void wholeGames(benchmark::State& state) {
+    Numbers resident;
+    for ([[maybe_unused]] auto pass : state) {
+        resident = runProgram("bench", {"probe", "memory"});
+    }
+    state.counters["peak"] = resident.at(0);
+    state.counters["first"] = resident.at(1);
+    state.counters["second"] = resident.at(2);
+    state.counters["pictures"] =
+        decodeAll(menuPictures()) + roomsBySize().at(0).decodedBytes + roomsBySize().at(1).decodedBytes;
+}
+BENCHMARK(wholeGames)->Iterations(1);
+
+} // namespace
+
+Numbers probeMemory() {
+    playtest::HeadlessGame game({.size = SCREEN, .hasAudio = true});
+    runtime::Offscreen screen(SCREEN);
+    const runtime::Lifetime drawing;
+    runtime::timers().frame.connect(drawing, [&screen, frames = 0]() mutable {
+        if (++frames % FRAMES_PER_DRAWN_FRAME == 0 && screen.renderer().needsFrame(runtime::stage())) {
+            screen.renderer().draw(runtime::stage());
+        }
+    });
+    playtest::Driver driver(game, std::cerr);
+
+    playtest::playWholeGame(driver);
+    Numbers resident{statusBytes("VmHWM"), statusBytes("VmRSS")};
+    driver.play("key delete; key back");
+    playtest::playWholeGame(driver);
+    resident.push_back(statusBytes("VmRSS"));
+    return resident;
+}
+
+} // namespace bench

@@ -1,0 +1,26 @@
+#pragma once
+
+// A probe is a measurement that needs a process of its own: `bench probe NAME` prints its numbers and ends.
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Numbers = std::vector<double>;
+
+/// Seconds on the steady clock, which all processes share.
+double now();
+/// What all threads of this process have used.
+double processorSeconds();
+/// Runs a program from this one's folder, and answers the numbers that it prints. Throws when it fails.
+Numbers runProgram(const std::string& name, std::vector<std::string> arguments);
+
+/// The time of the cover's first frame.
+Numbers probeStart();
+/// On the cover, or in the room if `level` is not 0: the frames drawn, and the share of one core that was used.
+Numbers probeIdle(int level);
+/// Resident bytes: the peak of a whole game, after it, and after a second one.
+Numbers probeMemory();
+
+} // namespace bench
