@@ -2,6 +2,7 @@
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Filtering.h"
+#include "runtime/display/Reduction.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextLayout.h"
@@ -14,6 +15,15 @@ namespace {
 
 /// Below this a transform is too flat for Cairo's fixed-point arithmetic, and nothing would be seen anyway.
 constexpr double SMALLEST_SCALE = 1e-3;
+
+void drawImage(Canvas& canvas, const Canvas& image, const Matrix& matrix, Quality quality) {
+    if (quality == Quality::Draft || !onlyReduces(matrix) || image.area().isEmpty()) {
+        canvas.paint(image, matrix, quality);
+        return;
+    }
+    const Canvas::Clip outline(canvas, image.area(), matrix);
+    canvas.composite(reduce(image, matrix, canvas.area()), BlendMode::Normal, 1);
+}
 
 void drawShape(Canvas& canvas, const Shape& shape, const Matrix& matrix) {
     for (const Shape::Fill& fill : shape.fills()) {
@@ -62,7 +72,7 @@ void drawContent(Canvas& canvas, const DisplayObject& object, const Matrix& matr
     }
     const Canvas::Clip clip(canvas, object.scrollRect(), matrix);
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
-        canvas.paint(Canvas(*bitmap->image()), imageToScreen(*bitmap->image(), matrix), quality);
+        drawImage(canvas, Canvas(*bitmap->image()), imageToScreen(*bitmap->image(), matrix), quality);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         drawShape(canvas, *shape, matrix);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
