@@ -126,11 +126,12 @@ TEST_F(SaveTest, EachRoomHasItsOwnReplayWhichOutlastsAReset) {
     EXPECT_EQ(Save::getRoomReplayData(1), first);
 }
 
-TEST_F(SaveTest, ARecordIsReadUpToItsFirstFault) {
+TEST_F(SaveTest, AFaultyValueCostsNoneOfTheOthers) {
     Save::makeLevelFinished(1);
     Save::addDiamondDiscovery(3);
     reloadWith([](json& record) {
         record.erase("musicOn");
+        record["soundsOn"] = "loud";
         record.erase("expansionLevels");
     });
 
@@ -138,7 +139,8 @@ TEST_F(SaveTest, ARecordIsReadUpToItsFirstFault) {
     EXPECT_FALSE(Save::isMusicEnabled());
     EXPECT_TRUE(Save::isLevelFinished(1));
     EXPECT_TRUE(Save::isLevelUnlocked(18));
-    EXPECT_EQ(Save::diamondsCollected(), 0);
+    EXPECT_TRUE(Save::areSoundsEnabled());
+    EXPECT_TRUE(Save::wasDiamondFound(3));
 }
 
 TEST_F(SaveTest, WrongSizesNeverReachOutOfRangeNorTakeLevelsAway) {

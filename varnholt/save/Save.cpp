@@ -1,6 +1,5 @@
 #include "varnholt/save/Save.h"
 
-#include "runtime/Log.h"
 #include "runtime/storage/Store.h"
 #include "varnholt/save/SaveRecord.h"
 #include "varnholt/util/Publisher.h"
@@ -35,12 +34,8 @@ runtime::Store replayStore(int level) {
 void Save::load() {
     record() = {};
     const runtime::Store store(Publisher::SAVE_LOCATION);
-    try {
-        if (const nlohmann::json* stored = store.find(RECORD_KEY)) {
-            record().deserialize(*stored);
-        }
-    } catch (const nlohmann::json::exception& error) {
-        runtime::log("Loading save file failed! {}", error.what());
+    if (const nlohmann::json* stored = store.find(RECORD_KEY)) {
+        record().deserialize(*stored);
     }
 }
 

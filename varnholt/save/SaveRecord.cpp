@@ -1,5 +1,7 @@
 #include "varnholt/save/SaveRecord.h"
 
+#include "runtime/Log.h"
+
 #include <nlohmann/json.hpp>
 
 namespace varnholt {
@@ -26,15 +28,25 @@ nlohmann::json SaveRecord::serialize() const {
 }
 
 void SaveRecord::deserialize(const nlohmann::json& data) {
-    musicOn = data.value("musicOn", false);
-    soundsOn = data.value("soundsOn", false);
-    animationOn = data.value("animationOn", false);
-    noAddsEnabled = data.value("noAddsEnabled", false);
-    coreLevels.deserialize(data.at("coreLevels"));
-    expansionLevels.deserialize(data.at("expansionLevels"));
-    diamonds.deserialize(data.at("diamonds"));
-    ratingShown = data.value("ratingShown", false);
-    secretRoomOpened = data.value("secretRoomOpened", false);
+    const auto guarded = [](const auto& read) {
+        try {
+            read();
+        } catch (const nlohmann::json::exception& error) {
+            runtime::log("Loading save file failed! {}", error.what());
+        }
+    };
+    const auto readFlag = [&](const char* key, bool& flag) { guarded([&] { flag = data.value(key, false); }); };
+    const auto readGroup = [&](const char* key, auto& group) { guarded([&] { group.deserialize(data.at(key)); }); };
+
+    readFlag("musicOn", musicOn);
+    readFlag("soundsOn", soundsOn);
+    readFlag("animationOn", animationOn);
+    readFlag("noAddsEnabled", noAddsEnabled);
+    readGroup("coreLevels", coreLevels);
+    readGroup("expansionLevels", expansionLevels);
+    readGroup("diamonds", diamonds);
+    readFlag("ratingShown", ratingShown);
+    readFlag("secretRoomOpened", secretRoomOpened);
 }
 
 } // namespace varnholt

@@ -14,7 +14,7 @@ struct SaveRecord {
     Levels& groupOf(int level) { return coreLevels.containsLevel(level) ? coreLevels : expansionLevels; }
 
     nlohmann::json serialize() const;
-    /// Throws at the first value that can't be read; those before it have been taken over.
+    /// A value that can't be read is logged and keeps its default; it costs the player none of the others.
     void deserialize(const nlohmann::json& data);
 
     bool musicOn = true;
