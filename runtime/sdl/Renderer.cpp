@@ -64,7 +64,7 @@ void Renderer::drawObject(const DisplayObject& object, const Context& parent) {
         return;
     }
     const auto& window = object.scrollRect();
-    // SDL clips to upright rectangles only.
+    // A stroke is clipped to an upright rectangle only.
     const bool needsRaster = isLayer(object) || (window && !context.matrix.isUpright());
     if (const Sprite* sprite = object.asSprite(); sprite && !needsRaster) {
         if (window) {
