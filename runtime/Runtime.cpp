@@ -23,12 +23,14 @@ namespace runtime {
 
 struct Runtime::State {
     State(Device machine, Size stageSize)
-        : device(std::move(machine)), sounds(device.hasAudio), stage(std::make_shared<Stage>(stageSize)) {}
+        : device(std::move(machine)), sounds(device.hasAudio), pictures(device.pictureBudget),
+          stage(std::make_shared<Stage>(stageSize)) {}
 
     Device device;
     std::mt19937 random{std::random_device{}()};
     SoundLibrary sounds;
     Background background;
+    PictureCache pictures;
     Timers timers;
     Tweens tweens{timers};
     std::shared_ptr<Stage> stage;
@@ -167,6 +169,10 @@ Background& background() {
 
 SoundLibrary& sounds() {
     return state().sounds;
+}
+
+PictureCache& pictures() {
+    return state().pictures;
 }
 
 double random() {

@@ -2,6 +2,7 @@
 
 #include "runtime/Device.h"
 #include "runtime/audio/SoundLibrary.h"
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Background.h"
 #include "runtime/time/Timers.h"

@@ -2,17 +2,25 @@
 
 namespace runtime {
 
-Bitmap::Bitmap(ImagePtr image) : _image(std::move(image)) {}
+Bitmap::Bitmap(ImagePtr image) : Bitmap(image ? std::make_shared<Picture>(std::move(image)) : nullptr) {}
+
+Bitmap::Bitmap(PicturePtr picture) : _picture(std::move(picture)) {}
 
 void Bitmap::setImage(ImagePtr image) {
-    if (_image != image) {
-        _image = std::move(image);
+    if (!_picture || !_picture->isReady() || _picture->imageIfReady() != image) {
+        setPicture(image ? std::make_shared<Picture>(std::move(image)) : nullptr);
+    }
+}
+
+void Bitmap::setPicture(PicturePtr picture) {
+    if (_picture != picture) {
+        _picture = std::move(picture);
         contentChanged();
     }
 }
 
 Rect Bitmap::localBounds() const {
-    return _image ? Rect{0, 0, _image->width(), _image->height()} : Rect{};
+    return _picture ? Rect{0, 0, _picture->width(), _picture->height()} : Rect{};
 }
 
 } // namespace runtime

@@ -1,21 +1,26 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Picture.h"
 
 namespace runtime {
 
-/// Shows an image, always smoothed, and is hit over its whole rectangle. Without an image it is empty.
+/// Shows a picture, always smoothed, and is hit over its whole rectangle. Without a picture it is empty.
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(ImagePtr image = nullptr);
+    explicit Bitmap(PicturePtr picture);
 
-    const ImagePtr& image() const { return _image; }
+    const PicturePtr& picture() const { return _picture; }
+    /// The pixels, decoded now if they are not at hand.
+    ImagePtr image() const { return _picture ? _picture->image() : nullptr; }
     void setImage(ImagePtr image);
+    void setPicture(PicturePtr picture);
 
     Rect localBounds() const override;
 
 private:
-    ImagePtr _image;
+    PicturePtr _picture;
 };
 
 } // namespace runtime

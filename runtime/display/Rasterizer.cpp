@@ -71,8 +71,10 @@ void drawContent(Canvas& canvas, const DisplayObject& object, const Matrix& matr
         return;
     }
     const Canvas::Clip clip(canvas, object.scrollRect(), matrix);
-    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->image()) {
-        drawImage(canvas, Canvas(*bitmap->image()), imageToScreen(*bitmap->image(), matrix), quality);
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        if (const ImagePtr image = bitmap->image()) {
+            drawImage(canvas, Canvas(*image), imageToScreen(image->density(), matrix), quality);
+        }
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         drawShape(canvas, *shape, matrix);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
@@ -117,8 +119,8 @@ BlendMode effectiveBlend(const DisplayObject& object, BlendMode inherited) {
     return object.blendMode() == BlendMode::Normal ? inherited : object.blendMode();
 }
 
-Matrix imageToScreen(const Image& image, const Matrix& matrix) {
-    return matrix * Matrix{.a = 1 / image.density(), .d = 1 / image.density()};
+Matrix imageToScreen(double density, const Matrix& matrix) {
+    return matrix * Matrix{.a = 1 / density, .d = 1 / density};
 }
 
 Rect drawnArea(const DisplayObject& object, const Matrix& matrix) {
@@ -140,6 +142,12 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
     Canvas cropped(area);
     cropped.composite(canvas, BlendMode::Normal, 1);
     return cropped;
+}
+
+Canvas rasterizeImage(const Image& image, const Matrix& matrix, const Rect& area, Quality quality) {
+    Canvas canvas(area);
+    drawImage(canvas, Canvas(image), imageToScreen(image.density(), matrix), quality);
+    return canvas;
 }
 
 ImagePtr DisplayObject::snapshot(double density) const {

@@ -13,11 +13,13 @@ bool leavesMark(const DisplayObject& object, const Matrix& matrix);
 bool isLayer(const DisplayObject& object);
 /// An object without a blend mode of its own takes its parent's.
 BlendMode effectiveBlend(const DisplayObject& object, BlendMode inherited);
-/// From the image's pixels, rather than the bitmap's units, to the screen.
-Matrix imageToScreen(const Image& image, const Matrix& matrix);
+/// From the pixels of a picture of that density, rather than the bitmap's units, to the screen.
+Matrix imageToScreen(double density, const Matrix& matrix);
 /// The whole pixels that the object may draw on, filters included.
 Rect drawnArea(const DisplayObject& object, const Matrix& matrix);
 /// The object with its filters, but without its own alpha and blend mode, within `area`.
 Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
+/// The same for a bitmap of this image without filters or a window, which `matrix` places. Safe on any thread.
+Canvas rasterizeImage(const Image& image, const Matrix& matrix, const Rect& area, Quality quality);
 
 } // namespace runtime

@@ -42,8 +42,12 @@ void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
     if (!damage.isEmpty()) {
         _hasGpu ? repaintOnGpu(damage) : repaintOnCpu(damage);
     }
+    present();
+}
+
+void Compositor::present() {
     if (_frame) {
-        const SDL_Rect pixels = toPixels(screen);
+        const SDL_Rect pixels = toPixels(_screen);
         SDL_RenderCopy(&_target, _frame.get(), nullptr, &pixels);
     }
 }

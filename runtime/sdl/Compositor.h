@@ -32,6 +32,8 @@ public:
     bool hasGpu() const { return _hasGpu; }
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
     void paint(const Rect& screen, std::vector<Stroke> strokes);
+    /// Shows the last frame again.
+    void present();
     /// The next frame is repainted whole.
     void forgetFrame() { _strokes.clear(); }
     void discardTextures();

@@ -16,9 +16,9 @@ SDL_Renderer* makeSoftwareRenderer(SDL_Surface* surface) {
 
 } // namespace
 
-Offscreen::Offscreen(Size size)
+Offscreen::Offscreen(Size size, Renderer::Preparation preparation)
     : _surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
-      _target(makeSoftwareRenderer(_surface.get())), _renderer(*_target) {}
+      _target(makeSoftwareRenderer(_surface.get())), _renderer(*_target, preparation) {}
 
 Image Offscreen::draw(const Stage& stage) {
     _renderer.draw(stage);

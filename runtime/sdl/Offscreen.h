@@ -8,10 +8,10 @@ namespace runtime {
 /// A screen in memory, drawn by SDL's software renderer. Needs no display.
 class Offscreen {
 public:
-    explicit Offscreen(Size size);
+    explicit Offscreen(Size size, Renderer::Preparation preparation = Renderer::Preparation::Inline);
 
     Renderer& renderer() { return _renderer; }
-    /// Draws a frame and answers it.
+    /// Draws a frame and answers what is on the screen.
     Image draw(const Stage& stage);
 
 private:

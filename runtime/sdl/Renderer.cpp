@@ -1,5 +1,6 @@
 #include "runtime/sdl/Renderer.h"
 
+#include "runtime/Runtime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Rasterizer.h"
 #include "runtime/display/Shape.h"
@@ -14,10 +15,10 @@ namespace {
 /// Down to this many screen pixels for one of a picture's, the GPU's smoothing is as good as the rasteriser's.
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 
-/// The image of a bitmap that shows it as it is.
-const Image* plainImage(const DisplayObject& object) {
+/// The picture of a bitmap that shows it as it is.
+Picture* plainPicture(const DisplayObject& object) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
-    return bitmap && object.filters().empty() && !object.scrollRect() ? bitmap->image().get() : nullptr;
+    return bitmap && object.filters().empty() && !object.scrollRect() ? bitmap->picture().get() : nullptr;
 }
 
 bool differOnlyInPlace(const Matrix& one, const Matrix& other) {
@@ -32,18 +33,24 @@ Rect snapped(const Rect& rect) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer& target) : _compositor(target) {}
+Renderer::Renderer(SDL_Renderer& target, Preparation preparation) : _preparation(preparation), _compositor(target) {}
 
 void Renderer::draw(const Stage& stage) {
     _screen = {0, 0, 1.0 * stage.size().width, 1.0 * stage.size().height};
     _revision = stage.revision();
     _drafted = false;
+    _waiting = false;
     _strokes = {Stroke{.area = _screen}};
+    pictures().beginFrame();
 
     _lastMemos.swap(_memos);
     drawObject(stage, {.clip = _screen});
     _lastMemos.clear();
-    _compositor.paint(_screen, std::move(_strokes));
+    if (_waiting) {
+        _compositor.present();
+    } else {
+        _compositor.paint(_screen, std::move(_strokes));
+    }
 }
 
 void Renderer::invalidate() {
@@ -52,6 +59,7 @@ void Renderer::invalidate() {
 }
 
 void Renderer::discardTextures() {
+    _jobs.renew();
     _memos.clear();
     _compositor.discardTextures();
     invalidate();
@@ -106,8 +114,8 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     const Matrix& matrix = context.matrix;
     Memo& memo = recall(object, context);
     const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix;
-    const Image* image = plainImage(object);
-    if (image && warp(*image, memo, context, moving)) {
+    Picture* picture = plainPicture(object);
+    if (picture && warp(*picture, memo, context, moving)) {
         return;
     }
     _drafted = _drafted || moving;
@@ -118,14 +126,68 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     const bool exact =
         stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
     const bool slides = stamp && moving && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
-    if (!exact && !slides) {
-        const Quality quality = moving ? Quality::Draft : Quality::Fine;
-        stamp = Stamp{std::make_shared<Canvas>(rasterize(object, matrix, needed, quality)), matrix, quality,
-                      needed == area};
+    if (exact || slides) {
+        if (picture) {
+            picture->touch();
+        }
+    } else if (auto made = makeStamp(object, memo, matrix, needed, moving ? Quality::Draft : Quality::Fine, picture)) {
+        stamp = Stamp{std::move(made), matrix, moving ? Quality::Draft : Quality::Fine, needed == area};
+    } else {
+        _waiting = true;
+        return;
     }
     const Matrix shift{.tx = nearestPixelEdge(matrix.tx - stamp->matrix.tx),
                        .ty = nearestPixelEdge(matrix.ty - stamp->matrix.ty)};
     addStroke(context, shift.map(stamp->picture->area()), {.picture = stamp->picture, .matrix = shift});
+}
+
+std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, Memo& memo, const Matrix& matrix,
+                                                  const Rect& area, Quality quality, Picture* picture) {
+    if (picture && quality == Quality::Fine && _preparation == Preparation::Background) {
+        if (const ImagePtr image = pixelsOf(*picture)) {
+            return prepared(memo, matrix, area,
+                            [image, matrix, area] { return rasterizeImage(*image, matrix, area, Quality::Fine); });
+        }
+        if (!picture->isReady()) {
+            return nullptr;
+        }
+    }
+    return picturesReady(object) ? std::make_shared<Canvas>(rasterize(object, matrix, area, quality)) : nullptr;
+}
+
+std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matrix, const Rect& area,
+                                                 std::function<Canvas()> work) {
+    auto& job = memo.job;
+    if (!job || job->matrix != matrix || job->area != area) {
+        job = std::make_shared<Job>(Job{matrix, area, nullptr});
+        background().run(
+            _jobs, [work = std::move(work)] { return std::make_shared<const Canvas>(work()); },
+            [job = job](std::shared_ptr<const Canvas> result) { job->result = std::move(result); });
+    }
+    return job->result ? std::exchange(job, nullptr)->result : nullptr;
+}
+
+ImagePtr Renderer::pixelsOf(Picture& picture) {
+    return _preparation == Preparation::Inline ? picture.image() : picture.imageIfReady();
+}
+
+bool Renderer::picturesReady(const DisplayObject& object) {
+    if (_preparation == Preparation::Inline) {
+        return true;
+    }
+    if (const Sprite* sprite = object.asSprite()) {
+        bool ready = true;
+        for (const auto& child : sprite->children()) {
+            ready = picturesReady(*child) && ready;
+        }
+        return ready;
+    }
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
+    if (!bitmap || !bitmap->picture()) {
+        return true;
+    }
+    bitmap->picture()->imageIfReady();
+    return bitmap->picture()->isReady();
 }
 
 void Renderer::addStroke(const Context& context, const Rect& area, Stroke stroke) {
@@ -146,15 +208,28 @@ Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& con
 }
 
 /// A moving bitmap never slides by whole pixels, as a stamp does: a cut-out would wobble against its background.
-bool Renderer::warp(const Image& image, Memo& memo, const Context& context, bool moving) {
-    const Matrix matrix = imageToScreen(image, context.matrix);
+bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool moving) {
+    const Matrix matrix = imageToScreen(picture.density(), context.matrix);
     const bool goodAtRest = _compositor.hasGpu() && matrix.isUpright() && matrix.scale() >= SMOOTH_GPU_SCALE;
     if (!moving && !goodAtRest) {
         memo.image.reset();
         return false;
     }
     if (!memo.image) {
-        memo.image = std::make_shared<Canvas>(image);
+        const ImagePtr image = pixelsOf(picture);
+        if (!image) {
+            // A damaged picture shows nothing; one that is on its way makes the frame wait.
+            _waiting = _waiting || !picture.isReady();
+            return true;
+        }
+        if (_preparation == Preparation::Inline) {
+            memo.image = std::make_shared<Canvas>(*image);
+        } else if (!(memo.image = prepared(memo, {}, {}, [image] { return Canvas(*image); }))) {
+            _waiting = true;
+            return true;
+        }
+    } else {
+        picture.touch();
     }
     addStroke(context, wholePixelsAround(matrix.map(memo.image->area())),
               {.picture = memo.image, .matrix = matrix, .use = Texture::Use::Warp});

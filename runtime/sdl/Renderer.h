@@ -1,8 +1,10 @@
 #pragma once
 
+#include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
 #include "runtime/sdl/Compositor.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace runtime {
@@ -12,13 +14,21 @@ namespace runtime {
 /// Smoothing that is quick reduces pictures coarsely. So whatever stands still is rasterised once, exactly as it falls
 /// on the screen, into a *stamp*, and the compositor merely blends the stamps. What moves is drawn as a draft, and
 /// properly on the first frame after it has come to rest.
+///
+/// Pictures are decoded, and the stamps of bitmaps rasterised, in the background. Until all that a frame shows is
+/// ready the last frame stays on the screen, so that drawing never waits and a new scene appears whole.
 class Renderer {
 public:
-    /// `target` must outlive this.
-    explicit Renderer(SDL_Renderer& target);
+    /// `Inline` prepares everything while it draws, for a frame that must be complete at once.
+    enum class Preparation { Background, Inline };
 
-    /// Whether the last frame is out of date, or was a draft.
-    bool needsFrame(const Stage& stage) const { return _drafted || _revision != stage.revision(); }
+    /// `target` must outlive this.
+    explicit Renderer(SDL_Renderer& target, Preparation preparation = Preparation::Background);
+
+    /// Whether the last frame is out of date, was a draft, or was left standing while pictures are prepared.
+    bool needsFrame(const Stage& stage) const { return _drafted || _waiting || _revision != stage.revision(); }
+    /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
+    bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);
     /// Asks for a whole new frame although the stage has not changed.
     void invalidate();
@@ -42,6 +52,13 @@ private:
         bool isWhole;
     };
 
+    /// A stamp or a picture that is being made in the background.
+    struct Job {
+        Matrix matrix;
+        Rect area;
+        std::shared_ptr<const Canvas> result;
+    };
+
     /// What is kept of an object for as long as it is drawn on every frame.
     struct Memo {
         Lifetime::Watch object;
@@ -51,6 +68,7 @@ private:
         std::optional<Stamp> stamp;
         /// A bitmap's image, ready to be warped.
         std::shared_ptr<const Canvas> image;
+        std::shared_ptr<Job> job;
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
@@ -59,8 +77,20 @@ private:
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);
     void addStroke(const Context& context, const Rect& area, Stroke stroke);
     Memo& recall(const DisplayObject& object, const Context& context);
-    bool warp(const Image& image, Memo& memo, const Context& context, bool moving);
+    bool warp(Picture& picture, Memo& memo, const Context& context, bool moving);
+    /// The picture's pixels, or null: damaged, or not yet decoded, which makes the frame wait.
+    ImagePtr pixelsOf(Picture& picture);
+    /// Whether every picture within the object can be drawn now; asks for those that can't.
+    bool picturesReady(const DisplayObject& object);
+    /// A new stamp; null while it is being made in the background.
+    std::shared_ptr<const Canvas> makeStamp(const DisplayObject& object, Memo& memo, const Matrix& matrix,
+                                            const Rect& area, Quality quality, Picture* picture);
+    /// The result of `work` for this placement, once the background has made it.
+    std::shared_ptr<const Canvas> prepared(Memo& memo, const Matrix& matrix, const Rect& area,
+                                           std::function<Canvas()> work);
 
+    Preparation _preparation;
+    Lifetime _jobs;
     Compositor _compositor;
     Rect _screen;
     std::vector<Stroke> _strokes;
@@ -68,6 +98,7 @@ private:
     Memos _lastMemos;
     std::optional<std::uint64_t> _revision;
     bool _drafted = false;
+    bool _waiting = false;
 };
 
 } // namespace runtime

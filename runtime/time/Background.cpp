@@ -28,6 +28,7 @@ struct Background::State {
     std::condition_variable jobFinished;
     // Jobs are spliced from list to list, so that what they hold is only ever destroyed on the main thread.
     std::list<Job> queued;
+    std::list<Job> queuedAheadOfNeed;
     std::list<Job> finished;
     std::function<void()> wake;
     std::atomic<bool> stopping = false;
@@ -39,12 +40,13 @@ struct Background::State {
     void serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            jobQueued.wait(lock, [this] { return stopping || !queued.empty(); });
+            jobQueued.wait(lock, [this] { return stopping || !queued.empty() || !queuedAheadOfNeed.empty(); });
             if (stopping) {
                 return;
             }
+            std::list<Job>& next = queued.empty() ? queuedAheadOfNeed : queued;
             std::list<Job> taken;
-            taken.splice(taken.end(), queued, queued.begin());
+            taken.splice(taken.end(), next, next.begin());
             lock.unlock();
             if (!taken.front().owner.expired()) {
                 taken.front().work();
@@ -74,12 +76,14 @@ void Background::setWake(std::function<void()> wake) {
     _state->wake = std::move(wake);
 }
 
-void Background::submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done) {
+void Background::submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done,
+                        Priority priority) {
     const std::lock_guard lock(_state->mutex);
     if (_state->stopping) {
         return;
     }
-    _state->queued.push_back({owner.watch(), std::move(work), std::move(done)});
+    (priority == Priority::Soon ? _state->queued : _state->queuedAheadOfNeed)
+        .push_back({owner.watch(), std::move(work), std::move(done)});
     if (++_state->unreported > _state->workers.size() && _state->workers.size() < MAX_WORKERS) {
         _state->workers.emplace_back(&State::serve, _state.get());
     }
@@ -120,6 +124,7 @@ void Background::stop() {
     }
     _state->workers.clear();
     _state->queued.clear();
+    _state->queuedAheadOfNeed.clear();
     _state->finished.clear();
 }
 

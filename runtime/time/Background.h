@@ -17,14 +17,17 @@ public:
     /// Waits for the work that is under way and drops the rest.
     ~Background();
 
+    /// Work ahead of need waits until no other is queued.
+    enum class Priority { Soon, AheadOfNeed };
+
     /// `work` must not throw, and touches only what it owns. `done` receives its result on a later turn of the loop,
     /// unless `owner` has ended by then.
     template <typename Work, typename Done>
-    void run(const Lifetime& owner, Work work, Done done) {
+    void run(const Lifetime& owner, Work work, Done done, Priority priority = Priority::Soon) {
         auto result = std::make_shared<std::optional<std::invoke_result_t<Work>>>();
         submit(
             owner, [result, work = std::move(work)]() mutable { result->emplace(work()); },
-            [result, done = std::move(done)]() mutable { done(std::move(**result)); });
+            [result, done = std::move(done)]() mutable { done(std::move(**result)); }, priority);
     }
 
     /// Turns true when the runtime shuts down; long work should then give up. Safe on any thread.
@@ -37,7 +40,7 @@ private:
     friend class Runtime;
     struct State;
 
-    void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done);
+    void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done, Priority priority);
     void deliver();
     /// Whether a job has yet to report back.
     bool isBusy() const;

@@ -21,6 +21,7 @@ void HeadlessGame::restart() {
         .hasAudio = _options.hasAudio,
         .showsPictures = _options.showsPictures,
     };
+    device.pictureBudget = _options.pictureBudget.value_or(device.pictureBudget);
     device.launchLink = [this](const std::string& url) {
         _openedLinks.push_back(url);
         return true;

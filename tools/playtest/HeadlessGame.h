@@ -16,6 +16,8 @@ struct GameOptions {
     std::string language = "en";
     /// See runtime::Device. Under the sanitizers, decoding is most of what a test costs.
     bool showsPictures = true;
+    /// See runtime::Device; its default when empty.
+    std::optional<std::size_t> pictureBudget;
     /// Where the saves are kept. A temporary folder when empty.
     std::filesystem::path home;
     /// Where the game looks for its data from. The folder of this executable when empty.

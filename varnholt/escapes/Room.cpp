@@ -4,6 +4,7 @@
 
 #include "documents/engine.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Bitmap.h"
 #include "varnholt/core/Configuration.h"
 #include "varnholt/escapes/Actor.h"
 #include "varnholt/escapes/FoundDiamonds.h"
@@ -21,6 +22,29 @@ namespace varnholt {
 namespace {
 
 constexpr double INTRO_ZOOM = 1.5;
+
+bool isWithin(const runtime::DisplayObject& object, const runtime::DisplayObject& ancestor) {
+    for (const runtime::DisplayObject* at = &object; at; at = at->parent()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What the scene shows when it opens: what is hidden now may never be needed.
+void prefetchPictures(const runtime::Sprite& scene) {
+    for (const auto& child : scene.children()) {
+        if (!child->visible()) {
+            continue;
+        }
+        if (const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(child.get()); bitmap && bitmap->picture()) {
+            bitmap->picture()->prefetch();
+        } else if (const runtime::Sprite* sprite = child->asSprite()) {
+            prefetchPictures(*sprite);
+        }
+    }
+}
 
 void linkSharedSprites(const IDocument& first, const IDocument& second) {
     const Sprites candidates = second.sharedSprites();
@@ -118,6 +142,23 @@ void Room::onFrame() {
     const double now = runtime::timers().now();
     update(now, now - _lastFrameTime.value_or(now));
     _lastFrameTime = now;
+    prefetchNeighbours();
+}
+
+void Room::prefetchNeighbours() {
+    const runtime::Sprite* top = _sceneStack->topScene();
+    if (top == std::exchange(_prefetchedAround, top) || !top) {
+        return;
+    }
+    const auto scenes = _sceneStack->scenes();
+    if (scenes.size() > 1) {
+        prefetchPictures(scenes[scenes.size() - 2]);
+    }
+    for (const auto& [target, scene] : _closeUps) {
+        if (isWithin(*target, *top)) {
+            prefetchPictures(*scene);
+        }
+    }
 }
 
 void Room::update(double time, double dt) {

@@ -228,6 +228,8 @@ public:
 private:
     void addScene(const std::shared_ptr<IDocument>& scene);
     void onFrame();
+    /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups and the scene below.
+    void prefetchNeighbours();
     void onMessage(const GameplayEvent& event);
     void onBackButton();
     void updateBackButton();
@@ -254,6 +256,9 @@ private:
     std::shared_ptr<Actor> _actor;
     std::shared_ptr<SoundLogs> _soundLogs;
     std::shared_ptr<Skin> _skin;
+    /// Each object that opens a close-up, with that scene.
+    std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _closeUps;
+    const runtime::Sprite* _prefetchedAround = nullptr;
 
     std::vector<ExporterSupportSound> _soundHandlers;
     std::unique_ptr<TapBindings> _bindings;

@@ -57,6 +57,7 @@ void Room::actionRemove(InteractiveSprite& area, TargetAction action, Predicate 
 }
 
 void Room::actionMove(InteractiveSprite& target, IDocument& scene, MoveOptions options) {
+    _closeUps.emplace_back(&target, &scene);
     BindOptions binding{std::move(options.predicate), std::move(options.onComplete)};
     const auto push = [this, &target, &scene, options] {
         _sceneStack->push(scene, {.transparent = options.transparent,

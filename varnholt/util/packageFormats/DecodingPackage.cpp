@@ -27,40 +27,40 @@ runtime::ImagePtr blankPicture(runtime::Size size) {
 void DecodingPackage::load(const std::filesystem::path& path) {
     dispose();
     _path = path;
-    Decoders decoders;
+    Openers openers;
     try {
-        decoders = open(path);
+        openers = open(path);
     } catch (const std::runtime_error& error) {
         runtime::timers().after(_loading, 0, [this, reason = std::string(error.what())] { fail(reason); });
         return;
     }
 
-    _assetCount = decoders.size();
-    if (decoders.empty()) {
+    _assetCount = openers.size();
+    if (openers.empty()) {
         runtime::timers().after(_loading, 0, [this] { finish(); });
     }
-    for (auto& [assetId, decoder] : decoders) {
+    for (auto& [assetId, opener] : openers) {
         runtime::background().run(
             _loading,
-            [decoder = std::move(decoder)]() -> runtime::ImagePtr {
+            [opener = std::move(opener)]() -> std::optional<Source> {
                 try {
-                    return decoder();
+                    return opener();
                 } catch (const std::exception&) {
-                    return nullptr;
+                    return std::nullopt;
                 }
             },
-            [this, assetId = assetId](runtime::ImagePtr image) { onDecoded(assetId, std::move(image)); });
+            [this, assetId = assetId](std::optional<Source> source) { onOpened(assetId, std::move(source)); });
     }
 }
 
 std::shared_ptr<runtime::Bitmap> DecodingPackage::createBitmap(const std::string& assetId) const {
-    const auto image = _images.find(assetId);
-    return std::make_shared<runtime::Bitmap>(image == _images.end() ? nullptr : image->second);
+    const auto picture = _pictures.find(assetId);
+    return std::make_shared<runtime::Bitmap>(picture == _pictures.end() ? nullptr : picture->second);
 }
 
 void DecodingPackage::dispose() {
     _loading.renew();
-    _images.clear();
+    _pictures.clear();
 }
 
 runtime::Bytes DecodingPackage::read(const std::filesystem::path& file) {
@@ -71,6 +71,11 @@ runtime::Bytes DecodingPackage::read(const std::filesystem::path& file) {
     return std::move(*bytes);
 }
 
+runtime::Size DecodingPackage::measure(std::span<const std::uint8_t> bytes) {
+    const auto size = runtime::measureImage(bytes);
+    return size ? *size : throw std::runtime_error("Not a picture");
+}
+
 runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
     if (runtime::device().showsPictures) {
         return runtime::decodeImage(bytes, PICTURE_DENSITY);
@@ -79,25 +84,25 @@ runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
     return size ? blankPicture(*size) : nullptr;
 }
 
-void DecodingPackage::adopt(Images images) {
+void DecodingPackage::adopt(Pictures pictures) {
     dispose();
-    _images = std::move(images);
+    _pictures = std::move(pictures);
     runtime::timers().after(_loading, 0, [this] { complete.emit(); });
 }
 
-void DecodingPackage::onDecoded(const std::string& assetId, runtime::ImagePtr image) {
-    if (!image) {
-        fail("Can't decode the picture " + assetId);
+void DecodingPackage::onOpened(const std::string& assetId, std::optional<Source> source) {
+    if (!source) {
+        fail("Can't read the picture " + assetId);
         return;
     }
-    _images[assetId] = std::move(image);
-    if (_images.size() == _assetCount) {
+    _pictures[assetId] = std::make_shared<runtime::Picture>(source->size, PICTURE_DENSITY, std::move(source->decoder));
+    if (_pictures.size() == _assetCount) {
         finish();
     }
 }
 
 void DecodingPackage::finish() {
-    onLoaded(_path, _images);
+    onLoaded(_path, _pictures);
     complete.emit();
 }
 

@@ -14,20 +14,23 @@ void LibraryPackage::load(const std::filesystem::path& path) {
     }
 }
 
-DecodingPackage::Decoders LibraryPackage::open(const std::filesystem::path& path) const {
-    Decoders decoders;
+DecodingPackage::Openers LibraryPackage::open(const std::filesystem::path& path) const {
+    Openers openers;
     for (const std::filesystem::path& file : std::filesystem::directory_iterator(path)) {
         const std::string assetId = file.stem();
-        if (file.extension() == ".png" || (file.extension() == ".jpg" && !decoders.contains(assetId))) {
-            decoders[assetId] = [file] { return decode(read(file)); };
+        if (file.extension() == ".png" || (file.extension() == ".jpg" && !openers.contains(assetId))) {
+            openers[assetId] = [file] {
+                auto bytes = std::make_shared<const runtime::Bytes>(read(file));
+                return Source{measure(*bytes), [bytes] { return decode(*bytes); }};
+            };
         }
     }
-    return decoders;
+    return openers;
 }
 
-void LibraryPackage::onLoaded(const std::filesystem::path& path, const Images& images) const {
+void LibraryPackage::onLoaded(const std::filesystem::path& path, const Pictures& pictures) const {
     if (Platform::isAppStore()) {
-        libraryRepositoryIOS[path] = images;
+        libraryRepositoryIOS[path] = pictures;
     }
     if (Configuration::debugShowLoadMessages) {
         runtime::log("Loaded {}", path.string());

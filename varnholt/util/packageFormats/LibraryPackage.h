@@ -13,10 +13,10 @@ public:
     static void reset() { libraryRepositoryIOS.clear(); }
 
 private:
-    Decoders open(const std::filesystem::path& path) const override;
-    void onLoaded(const std::filesystem::path& path, const Images& images) const override;
+    Openers open(const std::filesystem::path& path) const override;
+    void onLoaded(const std::filesystem::path& path, const Pictures& pictures) const override;
 
-    static inline std::map<std::filesystem::path, Images> libraryRepositoryIOS;
+    static inline std::map<std::filesystem::path, Pictures> libraryRepositoryIOS;
 };
 
 } // namespace varnholt

@@ -45,7 +45,7 @@ std::shared_ptr<runtime::Bitmap> VarnDizuzoPackage::createBitmap(const std::stri
     return DecodingPackage::createBitmap(std::to_string(position));
 }
 
-DecodingPackage::Decoders VarnDizuzoPackage::open(const std::filesystem::path& path) const {
+DecodingPackage::Openers VarnDizuzoPackage::open(const std::filesystem::path& path) const {
     const auto file = std::make_shared<const runtime::Bytes>(read(path));
     Span rest = *file;
     if (!std::ranges::equal(take(rest, MAGIC.size()), MAGIC)) {
@@ -54,7 +54,7 @@ DecodingPackage::Decoders VarnDizuzoPackage::open(const std::filesystem::path& p
     const std::uint64_t count = takeNumber(rest);
     Span sizes = take(rest, count * 2 * NUMBER_SIZE);
 
-    Decoders decoders;
+    Openers openers;
     std::int64_t pixels = 0;
     for (std::uint64_t position = 0; position < count; ++position) {
         const Span colorData = take(rest, takeNumber(sizes));
@@ -68,16 +68,21 @@ DecodingPackage::Decoders VarnDizuzoPackage::open(const std::filesystem::path& p
             throw std::runtime_error("The pictures are too large");
         }
         // Holding the file keeps the two spans valid.
-        decoders[std::to_string(position)] = [file, colorData, maskData] {
-            auto color = decode(colorData);
-            if (!color || maskData.empty()) {
-                return color;
+        openers[std::to_string(position)] = [file, colorData, maskData] {
+            if (!maskData.empty()) {
+                measure(maskData);
             }
-            const auto mask = decode(maskData);
-            return mask ? maskedBitmapData(color, *mask) : nullptr;
+            return Source{measure(colorData), [file, colorData, maskData]() -> runtime::ImagePtr {
+                              auto color = decode(colorData);
+                              if (!color || maskData.empty()) {
+                                  return color;
+                              }
+                              const auto mask = decode(maskData);
+                              return mask ? maskedBitmapData(color, *mask) : nullptr;
+                          }};
         };
     }
-    return decoders;
+    return openers;
 }
 
 } // namespace varnholt

@@ -12,7 +12,7 @@ public:
     std::shared_ptr<runtime::Bitmap> createBitmap(const std::string& assetId) const override;
 
 private:
-    Decoders open(const std::filesystem::path& path) const override;
+    Openers open(const std::filesystem::path& path) const override;
 };
 
 } // namespace varnholt

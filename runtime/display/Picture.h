@@ -1,0 +1,107 @@
+#pragma once
+
+#include "runtime/display/Image.h"
+#include "runtime/events/Lifetime.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+
+namespace runtime {
+
+class PictureCache;
+
+/// A picture that is kept as it is stored, compressed, and decoded when it is needed. The decoded pixels are a cache
+/// with a budget (see PictureCache): what has not been drawn lately may go, and comes back on its next use. Lives on
+/// the main thread; only its decoder runs elsewhere.
+class Picture : public Lifetime {
+public:
+    /// Runs on any thread and touches only what it owns. Answers null, or throws, when the bytes are damaged.
+    using Decoder = std::function<ImagePtr()>;
+
+    /// `size` is in pixels, as the stored picture claims.
+    Picture(Size size, double density, Decoder decoder);
+    /// Pixels that have no other source: they are always at hand, and count against no budget.
+    explicit Picture(ImagePtr image);
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture();
+
+    Size size() const { return _size; }
+    double density() const { return _density; }
+    /// In units of the display tree.
+    double width() const { return _size.width / _density; }
+    double height() const { return _size.height / _density; }
+
+    /// The pixels, decoded here and now if need be. Null when they can't be decoded, which is logged once.
+    ImagePtr image();
+    /// The pixels if they are at hand; otherwise null, and they are asked for in the background.
+    ImagePtr imageIfReady();
+    /// Whether imageIfReady() would answer at once: decoded, or known to be damaged.
+    bool isReady() const { return _image || _damaged; }
+    /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
+    void prefetch();
+    /// Counts the picture as shown now, so that it stays decoded while it is.
+    void touch();
+
+private:
+    friend class PictureCache;
+
+    void request(bool isNeeded);
+    void receive(ImagePtr image);
+    std::size_t decodedBytes() const;
+
+    Size _size;
+    double _density;
+    Decoder _decoder;
+    ImagePtr _image;
+    bool _damaged = false;
+    bool _requested = false;
+    /// Asked for by a frame, rather than ahead of need.
+    bool _isNeeded = false;
+    std::uint64_t _lastUse = 0;
+    PictureCache* _cache = nullptr;
+    std::list<Picture*>::iterator _place;
+};
+
+using PicturePtr = std::shared_ptr<Picture>;
+
+/// The decoded pictures. When they come to more than the budget, those that have been shown least lately are
+/// evicted, except what was shown on the current frame.
+class PictureCache {
+public:
+    explicit PictureCache(std::size_t budget) : _budget(budget) {}
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    ~PictureCache();
+
+    std::size_t budget() const { return _budget; }
+    void setBudget(std::size_t bytes);
+    std::size_t decodedBytes() const { return _used; }
+    /// How many pictures have been evicted so far.
+    std::size_t evictions() const { return _evictions; }
+    /// What is touched from now on is in use, and what was touched before may go.
+    void beginFrame() { ++_frame; }
+    std::uint64_t frame() const { return _frame; }
+
+private:
+    friend class Picture;
+
+    void admit(Picture& picture, bool isNeeded);
+    void forget(Picture& picture);
+    void touch(Picture& picture);
+    void evict();
+
+    std::size_t _budget;
+    std::size_t _used = 0;
+    std::size_t _evictions = 0;
+    std::uint64_t _frame = 1;
+    /// Most lately used first.
+    std::list<Picture*> _decoded;
+};
+
+/// The cache of the running game.
+PictureCache& pictures();
+
+} // namespace runtime

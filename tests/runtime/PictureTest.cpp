@@ -1,0 +1,138 @@
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Filter.h"
+#include "runtime/sdl/Offscreen.h"
+#include "tests/support/TestRuntime.h"
+
+namespace runtime {
+namespace {
+
+constexpr Size SIDE{4, 4};
+constexpr std::size_t PICTURE_BYTES = 4 * 4 * sizeof(Pixel);
+
+class Pictures : public support::TestRuntime {
+protected:
+    /// A picture whose decoder counts its calls, and answers `decoded` when that is set.
+    PicturePtr makePicture(Pixel color, const std::optional<ImagePtr>& decoded = {}) {
+        return std::make_shared<Picture>(SIDE, 1, [this, color, decoded] {
+            ++decodes;
+            return decoded ? *decoded : std::make_shared<const Image>(SIDE, color);
+        });
+    }
+
+    std::atomic<int> decodes = 0;
+};
+
+TEST_F(Pictures, TheLeastLatelyShownGoBeyondTheBudgetAndComeBackWhenNeeded) {
+    pictures().setBudget(2 * PICTURE_BYTES);
+    const auto first = makePicture({1, 0, 0, 255});
+    const auto second = makePicture({2, 0, 0, 255});
+    const auto third = makePicture({3, 0, 0, 255});
+    for (const auto& picture : {first, second, third}) {
+        pictures().beginFrame();
+        ASSERT_TRUE(picture->image());
+    }
+    EXPECT_FALSE(first->isReady());
+    EXPECT_TRUE(second->isReady() && third->isReady());
+    EXPECT_EQ(pictures().decodedBytes(), 2 * PICTURE_BYTES);
+
+    pictures().beginFrame();
+    EXPECT_EQ(first->image()->at(0, 0).red, 1);
+    EXPECT_EQ(decodes, 4);
+    EXPECT_FALSE(second->isReady()) << "the least lately shown goes first";
+
+    // What one frame shows stays, whatever the budget.
+    pictures().beginFrame();
+    for (const auto& picture : {first, second, third}) {
+        picture->image();
+    }
+    EXPECT_EQ(pictures().decodedBytes(), 3 * PICTURE_BYTES);
+    pictures().beginFrame();
+    pictures().setBudget(0);
+    EXPECT_EQ(pictures().decodedBytes(), 0);
+}
+
+TEST_F(Pictures, AreDecodedInTheBackgroundAheadOfNeedOrForAFrame) {
+    const auto ahead = makePicture({1, 0, 0, 255});
+    const auto needed = makePicture({2, 0, 0, 255});
+    ahead->prefetch();
+    EXPECT_EQ(needed->imageIfReady(), nullptr);
+    EXPECT_FALSE(ahead->isReady() || needed->isReady());
+    settle();
+    EXPECT_TRUE(ahead->isReady());
+    EXPECT_EQ(needed->imageIfReady()->at(0, 0).red, 2);
+    EXPECT_EQ(decodes, 2);
+
+    // Gone with its picture, a request reports to nobody.
+    makePicture({})->prefetch();
+    settle();
+}
+
+TEST_F(Pictures, OneThatFailsToDecodeLaterIsLoggedOnceAndShowsNothing) {
+    const ImagePtr wrongSize = std::make_shared<const Image>(Size{2, 2});
+    for (const auto& decoded : {ImagePtr{}, wrongSize}) {
+        log.lines.clear();
+        const auto picture = makePicture({}, decoded);
+        EXPECT_EQ(picture->image(), nullptr);
+        EXPECT_EQ(picture->imageIfReady(), nullptr);
+        EXPECT_TRUE(picture->isReady());
+        settle();
+        EXPECT_EQ(log.lines.size(), 1);
+
+        stage().emplaceChild<Bitmap>(picture);
+        EXPECT_NO_THROW(Offscreen({8, 8}, Renderer::Preparation::Background).draw(stage()));
+        stage().removeChildren();
+    }
+}
+
+TEST_F(Pictures, ABackgroundRendererLeavesTheLastFrameUntilAllIsReadyThenDrawsTheSame) {
+    stage().resize({60, 40});
+    Offscreen inline_({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    const auto draw = [&] {
+        Image frame = background.draw(stage());
+        settle();
+        return frame;
+    };
+    const auto drawUntilDone = [&] {
+        Image frame = draw();
+        for (int frames = 0; frames < 5 && background.renderer().needsFrame(stage()); ++frames) {
+            frame = draw();
+        }
+        return frame;
+    };
+    const Pixel dark{10, 20, 30, 255};
+    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{120, 80}, dark, 2));
+    ASSERT_EQ(drawUntilDone().at(30, 20), dark);
+
+    // A reduced picture, one that moves on a fractional place, one in a filtered layer, and one faded.
+    auto& reduced = stage().emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    reduced.setScale(3.3);
+    reduced.setPosition({1.5, 2.25});
+    auto& layer = stage().emplaceChild<Sprite>();
+    layer.emplaceChild<Bitmap>(makePicture({0, 100, 200, 128})).setScale(5);
+    layer.setPosition({30, 10});
+    layer.setFilters({Filter{GlowFilter{.color = 0xFFFFFF, .blur = 4, .strength = 1}}});
+    auto& faded = stage().emplaceChild<Bitmap>(makePicture({250, 250, 250, 255}));
+    faded.setAlpha(0.5);
+    faded.setPosition({40, 25});
+
+    EXPECT_EQ(draw().at(5, 5), dark) << "the pictures are on their way";
+    EXPECT_TRUE(background.renderer().isWaiting());
+    const Image ready = drawUntilDone();
+    EXPECT_FALSE(background.renderer().needsFrame(stage()));
+    const Image expected = inline_.draw(stage());
+    EXPECT_TRUE(std::ranges::equal(ready.pixels(), expected.pixels()));
+    EXPECT_NE(ready.at(5, 5), dark);
+
+    // Moved, the bitmap needs its picture again, which went meanwhile.
+    pictures().beginFrame();
+    pictures().setBudget(0);
+    reduced.setX(7.75);
+    const Image moved = drawUntilDone();
+    inline_.draw(stage());
+    EXPECT_TRUE(std::ranges::equal(moved.pixels(), inline_.draw(stage()).pixels()));
+    EXPECT_GT(pictures().evictions(), 0);
+}
+
+} // namespace
+} // namespace runtime
