@@ -28,16 +28,27 @@ bool matches(const std::string& pattern, const Object& object) {
     return fnmatch(pattern.c_str(), object.name.c_str(), 0) == 0;
 }
 
-bool isShown(const Document& document, const Object& object, const PreviewOptions& options) {
+/// Its own state, whatever its container's.
+bool isOn(const Object& object, const PreviewOptions& options) {
     const auto named = [&](const std::vector<std::string>& patterns) {
         return std::any_of(patterns.begin(), patterns.end(), [&](const auto& text) { return matches(text, object); });
     };
+    return (object.visible || named(options.on)) && !named(options.off);
+}
+
+bool isShown(const Package& package, const Document& document, const Object& object, const PreviewOptions& options) {
     if (const auto* owner = document.find(object.areaOwner())) {
-        return isShown(document, *owner, options);
+        return isShown(package, document, *owner, options);
+    }
+    bool on = isOn(object, options);
+    if (const auto& echo = object.echo) {
+        // The switches name objects of this document, so an echo of another scene shows that one's start state.
+        const bool isHere = echo->document == document.name;
+        const auto& scene = isHere ? document : *package.findDocument(echo->document);
+        on = isOn(*scene.find(echo->object), isHere ? options : PreviewOptions{}) == echo->whileOn;
     }
     const auto* parent = document.find(object.parent);
-    return (object.visible || named(options.on)) && !named(options.off) &&
-           (!parent || isShown(document, *parent, options));
+    return on && (!parent || isShown(package, document, *parent, options));
 }
 
 /// Kept on disk as its box followed by its pixels.
@@ -124,7 +135,8 @@ Raster compose(const Document& document, const std::vector<Placed>& placed, cons
     return result;
 }
 
-std::vector<const Object*> chooseObjects(const Document& document, const PreviewOptions& options) {
+std::vector<const Object*> chooseObjects(const Package& package, const Document& document,
+                                         const PreviewOptions& options) {
     for (const auto& patterns : {options.on, options.off}) {
         for (const auto& pattern : patterns) {
             if (std::none_of(document.objects.begin(), document.objects.end(),
@@ -134,9 +146,10 @@ std::vector<const Object*> chooseObjects(const Document& document, const Preview
         }
     }
     std::vector<const Object*> chosen;
-    for (const auto& object : document.objects) {
-        if (options.apart ? object.drawing && object.name != "background" : isShown(document, object, options)) {
-            chosen.push_back(&object);
+    for (const auto* object : document.drawingOrder()) {
+        if (options.apart ? object->drawing && object->name != "background"
+                          : isShown(package, document, *object, options)) {
+            chosen.push_back(object);
         }
     }
     return chosen;
@@ -150,9 +163,8 @@ fs::path previewFolder(const Project& project) {
 
 Raster preview(const Project& project, const PreviewOptions& options) {
     const auto package = project.readPackageOf(options.document);
-    const auto& document = *std::find_if(package.documents.begin(), package.documents.end(),
-                                         [&](const Document& one) { return one.name == options.document; });
-    const auto objects = chooseObjects(document, options);
+    const auto& document = *package.findDocument(options.document);
+    const auto objects = chooseObjects(package, document, options);
 
     std::map<std::string, Raster> pictures;
     std::vector<std::function<void()>> tasks;
