@@ -16,6 +16,9 @@ public:
     Echo(std::string name, std::string object, bool whileOn);
 
     const std::string& object() const { return _object; }
+    /// Shown while the object is on; otherwise while it is off.
+    bool whileOn() const { return _whileOn; }
+    double startAlpha() const { return _startAlpha; }
 
     /// The alpha that it has while it is shown.
     void setStartAlpha(double alpha);
@@ -24,7 +27,6 @@ public:
 
 private:
     std::string _object;
-    /// Shown while the object is on; otherwise while it is off.
     bool _whileOn;
     bool _shown = false;
     double _startAlpha = 1;

@@ -50,6 +50,17 @@ void InteractiveSprite::setStartAlpha(double alpha) {
     setAlpha(alpha);
 }
 
+std::vector<InteractiveSprite::Glow> InteractiveSprite::glowsAt(double alpha) {
+    std::vector<Glow> glows;
+    for (Echo& echo : _echoes) {
+        if (echo.whileOn()) {
+            glows.push_back({echo, _startAlpha > 0 ? echo.startAlpha() * alpha / _startAlpha : 0});
+        }
+    }
+    glows.push_back({*this, alpha});
+    return glows;
+}
+
 void InteractiveSprite::releasePictures() {
     releaseChildPictures(*this);
 }

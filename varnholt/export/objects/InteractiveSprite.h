@@ -56,6 +56,13 @@ public:
     const Sprites& followers() const { return _followers; }
     /// From now on the echo shows this object's state, which it takes at once; the same lifetime rule holds.
     void addEcho(Echo& echo);
+    struct Glow {
+        runtime::DisplayObject& picture;
+        double alpha;
+    };
+    /// For a change of alpha that leaves the state as it is, such as a blink: the echoes that show this object on,
+    /// each with the share of its own alpha that `alpha` is of the object's, and last the object with `alpha`.
+    std::vector<Glow> glowsAt(double alpha);
 
     /// Lets go of the pictures of the direct children, which stay in place.
     void releasePictures();
