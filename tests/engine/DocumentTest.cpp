@@ -54,6 +54,85 @@ TEST_F(DocumentTest, SharedObjectsFollowEachOtherWithoutMessages) {
     EXPECT_EQ(messages, (Messages{"Scene.door.hide", "Scene.handle.hide"}));
 }
 
+/// A view of the room that echoes the lamp of the wall: a glow while it is on, on a shelf that takes taps only where
+/// its own parts are, and a shadow while it is off. It comes before the wall, as a script may create it.
+struct View : support::TestScene {
+    explicit View(PackagePtr package) : TestScene(std::move(package), "View") {}
+
+    InteractiveSprite& floor = button("floor");
+    InteractiveSprite& shelf = dummy("shelf");
+    Echo& glow = echo({.name = "shelf_glow", .alpha = 0.5}, "Wall.lamp", true, &shelf);
+    Echo& shadow = echo({.name = "shadow"}, "Wall.lamp", false);
+};
+
+struct Wall : support::TestScene {
+    explicit Wall(PackagePtr package) : TestScene(std::move(package), "Wall") {}
+
+    InteractiveSprite& lamp = add({.name = "lamp", .visible = false});
+    InteractiveSprite& lightSwitch = button("lightSwitch", {100, 0});
+};
+
+class EchoTest : public DocumentTest {
+protected:
+    void buildRoom() {
+        newRoom();
+        view = &room->createScene<View>();
+        wall = &room->createScene<Wall>();
+        room->actionUse(wall->lightSwitch, room->actionToggle({wall->lamp}));
+        room->sceneStack().push(*view);
+        settle();
+    }
+
+    /// Shown and at what alpha, or hidden.
+    static std::optional<double> stateOf(const runtime::DisplayObject& object) {
+        return object.visible() ? std::optional(object.alpha()) : std::nullopt;
+    }
+
+    View* view = nullptr;
+    Wall* wall = nullptr;
+};
+
+TEST_F(EchoTest, AnEchoFollowsItsObjectThroughTapsFadesAndAResumeButIsNoObject) {
+    buildRoom();
+    EXPECT_EQ(stateOf(view->glow), std::nullopt);
+    EXPECT_EQ(stateOf(view->shadow), 1.0);
+    EXPECT_EQ(view->allObjects().size(), 2U);
+
+    tap(wall->lightSwitch);
+    advance(0.1);
+    const double lampAlpha = wall->lamp.alpha();
+    ASSERT_GT(lampAlpha, 0.1);
+    ASSERT_LT(lampAlpha, 0.9);
+    EXPECT_TRUE(view->glow.visible());
+    EXPECT_DOUBLE_EQ(view->glow.alpha(), lampAlpha * 0.5);
+    EXPECT_DOUBLE_EQ(view->shadow.alpha(), 1 - lampAlpha);
+    EXPECT_EQ(&runtime::stage().objectAt(view->glow.localToGlobal({25, 25})), &view->floor)
+        << "an echo takes no taps, nor makes its container take them";
+
+    tap(wall->lightSwitch);
+    settle();
+    EXPECT_EQ(stateOf(view->glow), std::nullopt) << "a fade that was cut short";
+    EXPECT_EQ(stateOf(view->shadow), 1.0);
+    tap(wall->lightSwitch);
+    settle();
+    EXPECT_EQ(stateOf(view->glow), 0.5);
+    EXPECT_EQ(stateOf(view->shadow), std::nullopt);
+
+    const auto bytes = room->replay();
+    buildRoom();
+    room->loadFromReplay(bytes);
+    EXPECT_EQ(room->replay(), bytes);
+    EXPECT_EQ(stateOf(view->glow), 0.5);
+    EXPECT_EQ(stateOf(view->shadow), std::nullopt);
+
+    tap(wall->lightSwitch);
+    advance(0.1);
+    room->changeEnabledState(wall->lamp, true, false);
+    settle();
+    EXPECT_EQ(stateOf(view->glow), 0.5) << "an instant change that cut a fade short";
+    EXPECT_EQ(stateOf(view->shadow), std::nullopt);
+}
+
 TEST_F(DocumentTest, APivotMovesTheOriginOfABitmapButTheOutlineOfARectangle) {
     const ExporterSupport::Object object{.name = "piece", .position = {100, 50}, .pivot = {20, 10}};
     const auto& bitmap = ExporterSupport::addSprite(*main, *main, object, "Skin_BackButton");

@@ -76,5 +76,19 @@ TEST_F(Export, APreviewShowsTheChosenObjects) {
     EXPECT_EQ(middleOfKey({"key"}), 0xffcc0000) << "from the cache";
 }
 
+TEST_F(Export, APreviewShowsAnEchoAsItsObjectIsSwitched) {
+    writeScene("Main", std::string(BACKGROUND) + KEY + R"(
+        <g id="keyGone" data-echo="!Room7Main.key"><use href="#spare" x="50" y="50"/></g>
+        <g id="lampLit" data-echo="Room7Lamp.lamp"><use href="#disc" x="100" y="50"/></g>)");
+    writeScene("Lamp", R"(<g id="lamp" display="none"><use href="#disc"/></g>)");
+    const auto echoes = [&](std::vector<std::string> on) {
+        const auto raster = preview(project, {.document = "Room7Main", .on = std::move(on)});
+        return std::pair(raster.pixels.at(50 * 200 + 50), raster.pixels.at(50 * 200 + 100));
+    };
+    EXPECT_EQ(echoes({}), std::pair(0xff0000ccU, 0xff00cc00U));
+    EXPECT_EQ(echoes({"key", "Room7Lamp.l*"}), std::pair(0xff00cc00U, 0xffcc0000U));
+    EXPECT_THAT(errorOf([&] { echoes({"lamp"}); }), HasSubstr("lamp: no object has such a name"));
+}
+
 } // namespace
 } // namespace exporter

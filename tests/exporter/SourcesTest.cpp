@@ -28,6 +28,12 @@ TEST_F(Sources, AFaultNamesItsFileItsElementAndTheReason) {
             <g id="b" data-frame="0 0 8 9" data-asset="Room7Main_a"/>)",
          "b: Room7Main_a needs a data-frame of the same size"},
         {"\n<g id=\"key\">", "line 2"},
+        {R"(<g id="glow" data-echo="Room7Main"><use href="#disc"/></g>)", "glow: data-echo=\"Room7Main\" should name"},
+        {R"(<g id="glow" data-echo="Room7Main.lamp"/>)", "glow: an echo is a bitmap"},
+        {R"(<g id="glow" data-echo="Room7Main.glow" display="none"><use href="#disc"/></g>)",
+         "glow: display means nothing on an echo"},
+        {R"(<g id="glow" data-echo="!Room7Main.glow"><use href="#disc"/></g>)", "glow: Room7Main has no object glow"},
+        {R"(<g id="glow" data-echo="Room7Wall.lamp"><use href="#disc"/></g>)", "glow: the room has no scene Room7Wall"},
     };
     for (const auto& [objects, message] : cases) {
         writeScene("Main", objects);
@@ -65,6 +71,35 @@ TEST_F(Sources, RepeatsKeepTheirOrderAndNumbersGiveCollections) {
     EXPECT_THAT(members["lock2_sCollection"], ElementsAre("lock2_s1", "lock2_s2"));
     EXPECT_THAT(members["lockCollection_sCollection"], ElementsAre("lock2_sCollection", "lock10_sCollection"));
     EXPECT_FALSE(members.contains("keyCollection_sCollection")) << "key2 has no states";
+}
+
+TEST_F(Sources, AnEchoIsDrawnInItsPlaceButIsNoObject) {
+    writeScene("Main", R"(<g id="shelf" data-container="yes">
+        <g id="shelf_glow" data-echo="Room7Lamp.lamp" data-alpha="1/2"><use href="#disc"/></g><g id="shelf_box"/></g>
+        <g id="shadow" data-echo="!Room7Lamp.lamp"><use href="#spare"/></g>)");
+    writeScene("Lamp", R"(<g id="lamp"><use href="#disc"/></g>)");
+    const auto package = project.readPackage(room);
+    const auto& main = package.documents.at(1);
+    std::vector<std::string> drawn;
+    for (const auto* object : main.drawingOrder()) {
+        drawn.push_back(object->name);
+    }
+    EXPECT_THAT(drawn, ElementsAre("shelf", "shelf_glow", "shelf_box", "shadow"));
+    EXPECT_EQ(main.objects.size(), 2U);
+
+    std::vector<std::string> assets;
+    for (const auto& asset : project.assetsOf(room)) {
+        assets.push_back(asset.id);
+    }
+    EXPECT_THAT(assets, testing::IsSupersetOf({"Room7Main_shelf_glow", "Room7Main_shadow"}));
+
+    const auto code = generateCode(package, {}, "Room7.h");
+    EXPECT_THAT(code.header, HasSubstr("private:\n    Echo& shelf_glow;\npublic:\n"));
+    EXPECT_THAT(code.source,
+                AllOf(HasSubstr(R"(shelf_glow(ExporterSupport::addEcho(*this, shelf, {.name = "shelf_glow")"),
+                      HasSubstr(R"(.alpha = 0.5, .visible = true, .interactive = false, .correct = false}, )"
+                                R"("Room7Main_shelf_glow", "Room7Lamp.lamp", true))"),
+                      HasSubstr(R"("Room7Main_shadow", "Room7Lamp.lamp", false))")));
 }
 
 TEST_F(Sources, CodePlacesChildrenFromTheirContainerAndEscapesKeywords) {

@@ -7,6 +7,7 @@
 #include "varnholt/escapes/SceneStack.h"
 #include "varnholt/export/ExporterSupport.h"
 #include "varnholt/language/Language.h"
+#include "varnholt/util/Quad.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +21,8 @@ public:
     using Object = varnholt::ExporterSupport::Object;
     static constexpr double SIZE = 50;
 
-    explicit TestScene(varnholt::PackagePtr package = nullptr) : IDocument("Scene", std::move(package)) {}
+    explicit TestScene(varnholt::PackagePtr package = nullptr, std::string name = "Scene")
+        : IDocument(std::move(name), std::move(package)) {}
 
     /// Takes taps.
     varnholt::InteractiveSprite& button(std::string_view name, runtime::Point position = {}, bool visible = true) {
@@ -31,6 +33,13 @@ public:
     }
     varnholt::InteractiveSprite& dummy(std::string_view name, bool mouseChildren = false) {
         return varnholt::ExporterSupport::addDummy(*this, *this, {.name = name}, mouseChildren);
+    }
+    /// Of `object`, "Document.object"; a white square, since there is no package to draw it.
+    varnholt::Echo& echo(const Object& echo, std::string object, bool whileOn, runtime::Sprite* container = nullptr) {
+        auto& added = varnholt::ExporterSupport::addEcho(*this, container ? *container : *this, echo, "",
+                                                         std::move(object), whileOn);
+        added.emplaceChild<varnholt::Quad>(SIZE, SIZE, 0xFFFFFF);
+        return added;
     }
     /// <stem>0, <stem>1 and so on, side by side.
     varnholt::Sprites buttons(const std::string& stem, int count) {

@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
 
     auto* previewing = app.add_subcommand("preview", "Compose one document into a PNG")->fallthrough();
     previewing->add_option("document", options.document, "Its class name, such as Room1Main")->required();
-    previewing->add_option("--on", options.on, "Objects to switch on; wildcards are allowed")->delimiter(',');
+    previewing
+        ->add_option("--on", options.on, "Objects to switch on, by name or as Document.object; wildcards are allowed")
+        ->delimiter(',');
     previewing->add_option("--off", options.off, "Objects to switch off")->delimiter(',');
     previewing->add_option("--scale", options.scale, "Pixels to the unit")->check(CLI::Range(0.1, 8.0));
     previewing->add_flag("--whole", options.whole, "Show the bleed too");

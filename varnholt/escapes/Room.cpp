@@ -15,8 +15,11 @@
 #include "varnholt/escapes/SoundDispatch.h"
 #include "varnholt/escapes/SoundLogs.h"
 #include "varnholt/escapes/TapBindings.h"
+#include "varnholt/export/ExporterSupport.h"
 #include "varnholt/util/Assert.h"
 #include "varnholt/util/Utility.h"
+
+#include <algorithm>
 
 namespace varnholt {
 namespace {
@@ -56,6 +59,17 @@ void linkSharedSprites(const IDocument& first, const IDocument& second) {
             }
         }
     }
+}
+
+InteractiveSprite* findObject(const std::vector<std::shared_ptr<IDocument>>& scenes, std::string_view name) {
+    const auto dot = name.find('.');
+    const auto scene = std::ranges::find(scenes, name.substr(0, dot), &IDocument::name);
+    if (dot == std::string_view::npos || scene == scenes.end()) {
+        return nullptr;
+    }
+    const Sprites& objects = (*scene)->allObjects();
+    const auto object = std::ranges::find(objects, name.substr(dot + 1), &InteractiveSprite::name);
+    return object == objects.end() ? nullptr : &*object;
 }
 
 } // namespace
@@ -103,6 +117,17 @@ void Room::addScene(const std::shared_ptr<IDocument>& scene) {
         linkSharedSprites(*earlier, *scene);
     }
     _scenes.push_back(scene);
+    _unlinkedEchoes = _unlinkedEchoes + scene->echoes();
+    linkEchoes();
+}
+
+void Room::linkEchoes() {
+    for (Echo& echo : RefList<Echo>(_unlinkedEchoes)) {
+        if (InteractiveSprite* object = findObject(_scenes, echo.object())) {
+            object->addEcho(echo);
+            _unlinkedEchoes.remove(echo);
+        }
+    }
 }
 
 StateBoolean& Room::createStateBoolean(bool value) {
@@ -120,6 +145,10 @@ void Room::startRoom(IDocument& scene, const Action& onComplete) {
         Assert(document->allObjects().size() <= ReplayRecord::MAX_OBJECTS,
                "TODO(Orvik): Too many objects in document (" + document->name() +
                    ") to save in a byte. Implement VLQ uint saving.");
+    }
+    if (!_unlinkedEchoes.empty()) {
+        const Echo& echo = _unlinkedEchoes[0];
+        throw std::logic_error("The echo " + echo.name() + " shows " + echo.object() + ", which no scene has.");
     }
     _startScene = &scene;
     const int width = Configuration::sceneWidth;
@@ -217,9 +246,7 @@ void Room::dispose() {
     _bindings->stop();
     updateBackButton();
     for (const auto& scene : _scenes) {
-        for (InteractiveSprite& object : scene->allObjects()) {
-            object.releasePictures();
-        }
+        ExporterSupport::releasePictures(*scene);
     }
     if (_packageBacking) {
         _packageBacking->dispose();

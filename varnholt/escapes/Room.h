@@ -227,6 +227,8 @@ public:
 
 private:
     void addScene(const std::shared_ptr<IDocument>& scene);
+    /// Hands each echo to its object once the scene of that object exists.
+    void linkEchoes();
     void onFrame();
     /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups and the scene below.
     void prefetchNeighbours();
@@ -247,6 +249,7 @@ private:
     int _roomSeed;
     int _roomNumber = 0;
     std::vector<std::shared_ptr<IDocument>> _scenes;
+    RefList<Echo> _unlinkedEchoes;
     IDocument* _startScene = nullptr;
 
     std::shared_ptr<SceneStack> _sceneStack;

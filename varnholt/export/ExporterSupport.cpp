@@ -36,15 +36,19 @@ runtime::ImagePtr decodeEmbedded(const std::string& path) {
 }
 
 /// Makes the pivot the origin of an object that was placed by its top-left corner.
-void moveOriginToPivot(InteractiveSprite& sprite, runtime::Point pivot) {
+void moveOriginToPivot(runtime::DisplayObject& sprite, runtime::Point pivot) {
     sprite.setPosition({sprite.x() + pivot.x, sprite.y() + pivot.y});
 }
 
-void addDrawing(InteractiveSprite& sprite, const std::shared_ptr<runtime::DisplayObject>& drawing,
-                runtime::Point pivot) {
+void addDrawing(runtime::Sprite& sprite, const std::shared_ptr<runtime::DisplayObject>& drawing, runtime::Point pivot) {
     drawing->setName("bitmap");
     drawing->setPosition({drawing->x() - pivot.x, drawing->y() - pivot.y});
     sprite.addChild(drawing);
+}
+
+std::shared_ptr<runtime::Bitmap> libraryBitmap(const IDocument& document, const std::string& assetId) {
+    const PackagePtr& package = document.packageBacking();
+    return package ? package->createBitmap(assetId) : std::make_shared<runtime::Bitmap>();
 }
 
 } // namespace
@@ -78,9 +82,7 @@ InteractiveSprite& ExporterSupport::addBitmap(IDocument& document, runtime::Spri
 
 InteractiveSprite& ExporterSupport::addSpriteFromLibrary(IDocument& document, runtime::Sprite& target,
                                                          const Object& object, const std::string& assetId) {
-    const PackagePtr& package = document.packageBacking();
-    return addBitmap(document, target, object,
-                     package ? package->createBitmap(assetId) : std::make_shared<runtime::Bitmap>());
+    return addBitmap(document, target, object, libraryBitmap(document, assetId));
 }
 
 InteractiveSprite& ExporterSupport::addSpriteFromVEP(IDocument& document, runtime::Sprite& target, const Object& object,
@@ -114,6 +116,19 @@ InteractiveSprite& ExporterSupport::addDummy(IDocument& document, runtime::Sprit
     return sprite;
 }
 
+Echo& ExporterSupport::addEcho(IDocument& document, runtime::Sprite& target, const Object& object,
+                               const std::string& assetId, std::string objectName, bool whileOn) {
+    const auto echo = std::make_shared<Echo>(std::string(object.name), std::move(objectName), whileOn);
+    echo->setPosition(object.position);
+    echo->setStartAlpha(object.alpha);
+    echo->setBlendMode(object.blendMode);
+    moveOriginToPivot(*echo, object.pivot);
+    addDrawing(*echo, libraryBitmap(document, assetId), object.pivot);
+    document._owned.push_back(echo);
+    document._echoes.add(*echo);
+    return target.addChild(echo);
+}
+
 ExporterTextField& ExporterSupport::addText(IDocument& document, runtime::Sprite& target, const Object& object,
                                             const std::string& text, const std::string& font, double width,
                                             double height) {
@@ -143,7 +158,17 @@ void ExporterSupport::registerFont(const std::string& name, FontRenderer fontRen
     fontBacking()[name] = std::move(fontRenderer);
 }
 
+void ExporterSupport::releasePictures(const IDocument& document) {
+    for (InteractiveSprite& object : document.allObjects()) {
+        object.releasePictures();
+    }
+    for (const Echo& echo : document.echoes()) {
+        releaseChildPictures(echo);
+    }
+}
+
 void ExporterSupport::dispose(IDocument& document) {
+    releasePictures(document);
     for (InteractiveSprite& object : document.allObjects()) {
         object.dispose();
     }

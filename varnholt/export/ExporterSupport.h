@@ -8,8 +8,8 @@
 
 namespace varnholt {
 
-/// The calls from which generated documents are built. Each appends one object to the document's allObjects and puts
-/// it on top of `target`, which is the document or one of its containers.
+/// The calls from which generated documents are built. Each appends one object to the document's allObjects, or an
+/// echo to its echoes, and puts it on top of `target`, which is the document or one of its containers.
 class ExporterSupport {
 public:
     struct Object {
@@ -43,6 +43,9 @@ public:
     /// A container always takes taps; its children do so one by one only with `mouseChildren`.
     static InteractiveSprite& addDummy(IDocument& document, runtime::Sprite& target, const Object& object,
                                        bool mouseChildren = false);
+    /// Hidden until the room hands it to its object, `objectName` ("Document.object"); see Echo.
+    static Echo& addEcho(IDocument& document, runtime::Sprite& target, const Object& object, const std::string& assetId,
+                         std::string objectName, bool whileOn);
     static ExporterTextField& addText(IDocument& document, runtime::Sprite& target, const Object& object,
                                       const std::string& text, const std::string& font, double width, double height);
 
@@ -51,6 +54,8 @@ public:
     static runtime::ImagePtr embeddedImage(const std::string& assetId);
 
     static void registerFont(const std::string& name, FontRenderer fontRenderer);
+    /// Lets go of the pictures of the document's objects and echoes, which stay in place.
+    static void releasePictures(const IDocument& document);
     static void dispose(IDocument& document);
     static double pulseAnimation(std::string_view ease, double time, double min, double max, double speed,
                                  double offset);

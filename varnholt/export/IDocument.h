@@ -1,5 +1,6 @@
 #pragma once
 
+#include "varnholt/export/objects/Echo.h"
 #include "varnholt/export/objects/InteractiveSprite.h"
 #include "varnholt/util/packageFormats/IPackage.h"
 
@@ -14,6 +15,8 @@ class IDocument : public runtime::Sprite {
 public:
     /// In index order, which is part of the replay format.
     const Sprites& allObjects() const { return _allObjects; }
+    /// Not objects: see Echo.
+    const RefList<Echo>& echoes() const { return _echoes; }
     /// The objects that other scenes of the room mirror by name.
     virtual Sprites sharedSprites() const { return {}; }
     /// Called by the room on every frame.
@@ -31,7 +34,8 @@ private:
 
     PackagePtr _packageBacking;
     Sprites _allObjects;
-    std::vector<std::shared_ptr<InteractiveSprite>> _owned;
+    RefList<Echo> _echoes;
+    std::vector<std::shared_ptr<runtime::Sprite>> _owned;
 };
 
 } // namespace varnholt

@@ -118,6 +118,11 @@ TEST_F(Locks, AKeypadHoldsAWrongCodeForAPauseAndStaysLitAfterTheRightOne) {
     const Sprites keys = row("key", "###");
     const SpriteTable display = table({"..c", "c.."});
     const Sprites lights = row("light", "..");
+    std::vector<Echo*> echoes;
+    for (InteractiveSprite& light : lights) {
+        echoes.push_back(&main->echo({.name = light.name() + "Echo", .alpha = 0.5}, "Main." + light.name(), true));
+        light.addEcho(*echoes.back());
+    }
     room->actionConsoleInteraction(
         keys, display, {.failIndicator = &lights[0], .successIndicator = &lights[1], .onComplete = onSolved});
 
@@ -126,7 +131,11 @@ TEST_F(Locks, AKeypadHoldsAWrongCodeForAPauseAndStaysLitAfterTheRightOne) {
     tap(keys, "2");
     EXPECT_EQ(shown(display), ".#. .#.");
     EXPECT_EQ(shown(lights), "#.");
-    advance(0.15);
+    advance(0.1);
+    EXPECT_TRUE(echoes[0]->visible());
+    EXPECT_GT(lights[0].alpha(), 0);
+    EXPECT_DOUBLE_EQ(echoes[0]->alpha(), lights[0].alpha() / 2) << "an echo blinks with its lamp";
+    advance(0.05);
     EXPECT_EQ(shown(display), "... ...");
 
     tap(keys, "201");
@@ -136,6 +145,9 @@ TEST_F(Locks, AKeypadHoldsAWrongCodeForAPauseAndStaysLitAfterTheRightOne) {
     EXPECT_FALSE(lights[0].visible());
     EXPECT_TRUE(lights[1].visible());
     EXPECT_EQ(lights[1].alpha(), 1);
+    EXPECT_FALSE(echoes[0]->visible());
+    EXPECT_TRUE(echoes[1]->visible());
+    EXPECT_EQ(echoes[1]->alpha(), 0.5);
 }
 
 TEST_F(Locks, AKeypadWithCommandKeysIsJudgedOnlyAtOk) {

@@ -48,11 +48,13 @@ public:
                                 "    explicit {0}(PackagePtr packageBacking = nullptr);\n\n"
                                 "    Sprites sharedSprites() const override;\n\n",
                                 _document.name);
-        for (const auto& object : _document.objects) {
-            const auto field = fmt::format("    {}& {};\n", //
-                                           object.kind == Kind::Text ? "ExporterTextField" : "InteractiveSprite",
-                                           fieldOf(object.name));
-            text += object.areaOwner().empty() ? field : fmt::format("private:\n{}public:\n", field);
+        for (const auto* object : _document.drawingOrder()) {
+            const auto* type = object->echo                 ? "Echo"
+                               : object->kind == Kind::Text ? "ExporterTextField"
+                                                            : "InteractiveSprite";
+            const auto field = fmt::format("    {}& {};\n", type, fieldOf(object->name));
+            const bool isPrivate = object->echo || !object->areaOwner().empty();
+            text += isPrivate ? fmt::format("private:\n{}public:\n", field) : field;
         }
         for (const auto& collection : _collections) {
             text += fmt::format("    const {} {};\n", collection.isTable ? "SpriteTable" : "Sprites", collection.name);
@@ -66,7 +68,8 @@ public:
                                 _document.name);
         std::string hitAreas;
         std::vector<std::string> shared;
-        for (const auto& object : _document.objects) {
+        for (const auto* pointer : _document.drawingOrder()) {
+            const auto& object = *pointer;
             text += fmt::format(",\n      {}(ExporterSupport::{})", fieldOf(object.name), construction(object));
             if (const auto owner = object.areaOwner(); !owner.empty()) {
                 hitAreas += fmt::format("    {}.setHitArea(&{});\n", fieldOf(owner), object.name);
@@ -128,6 +131,10 @@ private:
                                box.width, box.height);
         case Kind::Bitmap:
             break;
+        }
+        if (object.echo) {
+            return fmt::format("addEcho({}, {}, {}, {})", common, literal(object.asset), literal(object.echo->target()),
+                               object.echo->whileOn);
         }
         return fmt::format("{}({}, {})", _package.isEmbedded ? "addSprite" : "addSpriteFromLibrary", common,
                            literal(object.asset));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace exporter {
 namespace {
@@ -36,6 +37,24 @@ Pivot parsePivot(std::string_view text) {
     }
     const auto numbers = parseNumbers(text, 2);
     return {.x = numbers[0], .y = numbers[1]};
+}
+
+bool isName(std::string_view text) {
+    return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front())) &&
+           std::all_of(text.begin(), text.end(),
+                       [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; });
+}
+
+/// "Document.object", or "!Document.object" for an echo that shows while the object is off.
+Echo parseEcho(std::string_view text, std::size_t before) {
+    Echo echo{.whileOn = !text.starts_with('!'), .before = before};
+    const auto target = text.substr(echo.whileOn ? 0 : 1);
+    const auto dot = target.find('.');
+    echo.document = target.substr(0, dot);
+    echo.object = dot == std::string_view::npos ? "" : target.substr(dot + 1);
+    require(isName(echo.document) && isName(echo.object),
+            fmt::format("data-echo=\"{}\" should name an object as Document.object or !Document.object", text));
+    return echo;
 }
 
 double parseFraction(std::string_view text) {
@@ -82,8 +101,8 @@ public:
 
     /// Last, since one object may use another, whose flags must be off it by then.
     void finishDrawings() {
-        for (const auto& [index, element] : _drawn) {
-            if (auto& drawing = _document.objects[index].drawing) {
+        for (const auto& [list, index, element] : _drawn) {
+            if (auto& drawing = (*list)[index].drawing) {
                 drawing->svg = _svg.standalone(element);
             }
         }
@@ -92,13 +111,14 @@ public:
 private:
     void readObject(pugi::xml_node element, const std::string& parentName) {
         Object object{.name = element.attribute("id").value(), .parent = parentName};
-        require(!object.name.empty() && std::isalpha(object.name.front()) &&
-                    std::all_of(object.name.begin(), object.name.end(),
-                                [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; }),
+        require(isName(object.name),
                 "outside <defs>, every element is an object and needs an id that can be a C++ name");
         require(parentName.empty() || object.name.starts_with(parentName + "_"),
                 fmt::format("the name should begin with {}_", parentName));
 
+        if (const auto echo = take(element, "data-echo")) {
+            object.echo = parseEcho(*echo, _document.objects.size());
+        }
         const auto container = take(element, "data-container");
         const auto on = container ? take(element, "data-on") : std::nullopt;
         const auto solution = container ? take(element, "data-solution") : std::nullopt;
@@ -114,10 +134,17 @@ private:
         } else {
             readBitmap(element, object);
         }
+        if (object.echo) {
+            require(object.kind == Kind::Bitmap, "an echo is a bitmap");
+            for (const char* flag : {"display", "data-tap", "data-correct", "data-shared"}) {
+                require(!element.attribute(flag),
+                        fmt::format("{} means nothing on an echo, which follows its object", flag));
+            }
+        }
         readFlags(element, object);
 
         const auto name = object.name;
-        _document.objects.push_back(std::move(object));
+        listOf(object).push_back(std::move(object));
         if (container) {
             readChildren(element, name);
             applyChoices(name, on, solution);
@@ -161,7 +188,7 @@ private:
             }
         }
         object.drawing = drawing;
-        _drawn.emplace_back(_document.objects.size(), element);
+        _drawn.emplace_back(&listOf(object), listOf(object).size(), element);
     }
 
     static void readFlags(pugi::xml_node element, Object& object) {
@@ -207,9 +234,11 @@ private:
         }
     }
 
+    std::vector<Object>& listOf(const Object& object) { return object.echo ? _document.echoes : _document.objects; }
+
     const Svg& _svg;
     Document& _document;
-    std::vector<std::pair<std::size_t, pugi::xml_node>> _drawn;
+    std::vector<std::tuple<std::vector<Object>*, std::size_t, pugi::xml_node>> _drawn;
 };
 
 } // namespace
@@ -241,6 +270,20 @@ Document Document::read(const fs::path& path, const std::string& name) {
         }
     }
     return document;
+}
+
+std::vector<const Object*> Document::drawingOrder() const {
+    std::vector<const Object*> order;
+    auto echo = echoes.begin();
+    for (std::size_t index = 0; index <= objects.size(); ++index) {
+        for (; echo != echoes.end() && echo->echo->before == index; ++echo) {
+            order.push_back(&*echo);
+        }
+        if (index < objects.size()) {
+            order.push_back(&objects[index]);
+        }
+    }
+    return order;
 }
 
 const Object* Document::find(std::string_view objectName) const {

@@ -27,6 +27,19 @@ struct Pivot {
     double x = 0, y = 0;
 };
 
+/// Of an echo: the object whose state it shows.
+struct Echo {
+    std::string document;
+    std::string object;
+    /// Shown while the object is on; otherwise while it is off.
+    bool whileOn = true;
+    /// Its place in the drawing order: below the object of this index, or above them all.
+    std::size_t before = 0;
+
+    /// "Document.object".
+    std::string target() const { return document + "." + object; }
+};
+
 struct Object {
     std::string name;
     Kind kind = Kind::Bitmap;
@@ -54,6 +67,9 @@ struct Object {
     std::string text;
     std::string style;
 
+    /// Only for an echo, which is no object of its document but a bitmap that shows another's state.
+    std::optional<Echo> echo;
+
     /// The name of the object whose hit area this is; empty when it is none.
     std::string areaOwner() const;
 };
@@ -66,11 +82,15 @@ struct Document {
     bool isSheet = false;
     /// In index order.
     std::vector<Object> objects;
+    /// In no index, so that they change nothing that is saved; they take no taps.
+    std::vector<Object> echoes;
 
     /// Throws SourceError for a faulty source.
     static Document read(const fs::path& path, const std::string& name);
 
     const Object* find(std::string_view objectName) const;
+    /// The objects and the echoes.
+    std::vector<const Object*> drawingOrder() const;
 };
 
 } // namespace exporter

@@ -23,7 +23,8 @@ std::string classNameOf(const fs::path& document) {
 
 void checkBorrowedAssets(const Package& package) {
     for (const auto& document : package.documents) {
-        for (const auto& object : document.objects) {
+        for (const auto* pointer : document.drawingOrder()) {
+            const auto& object = *pointer;
             if (object.kind != Kind::Bitmap || object.drawing || object.supplied) {
                 continue;
             }
@@ -41,13 +42,36 @@ void checkBorrowedAssets(const Package& package) {
     }
 }
 
+/// An echo shows an object of a scene of the same room.
+void checkEchoes(const Package& package, bool isRoom) {
+    for (const auto& document : package.documents) {
+        for (const auto& echo : document.echoes) {
+            const auto fault = [&](const std::string& reason) { throw SourceError(document.path, echo.name, reason); };
+            const auto* scene = package.findDocument(echo.echo->document);
+            if (!isRoom) {
+                fault("only the scenes of a room have echoes");
+            } else if (!scene || scene->isSheet) {
+                fault(fmt::format("the room has no scene {} for data-echo", echo.echo->document));
+            } else if (!scene->find(echo.echo->object)) {
+                fault(fmt::format("{} has no object {} for data-echo", scene->name, echo.echo->object));
+            }
+        }
+    }
+}
+
 } // namespace
+
+const Document* Package::findDocument(std::string_view name) const {
+    const auto found = std::find_if(documents.begin(), documents.end(),
+                                    [&](const Document& document) { return document.name == name; });
+    return found == documents.end() ? nullptr : &*found;
+}
 
 const Object* Package::findAsset(const std::string& id) const {
     for (const auto& document : documents) {
-        for (const auto& object : document.objects) {
-            if (object.drawing && object.asset == id) {
-                return &object;
+        for (const auto* object : document.drawingOrder()) {
+            if (object->drawing && object->asset == id) {
+                return object;
             }
         }
     }
@@ -84,6 +108,7 @@ Package Project::readPackage(const fs::path& folder) const {
         }
     }
     checkBorrowedAssets(package);
+    checkEchoes(package, !room.empty());
     return package;
 }
 
@@ -111,7 +136,8 @@ std::vector<Asset> Project::assetsOf(const fs::path& folder) const {
     }
     const auto package = readPackage(folder);
     for (const auto& document : package.documents) {
-        for (const auto& object : document.objects) {
+        for (const auto* pointer : document.drawingOrder()) {
+            const auto& object = *pointer;
             if (object.drawing) {
                 const bool isNamed = !object.file.empty();
                 const Asset::Picture picture{.drawing = *object.drawing,

@@ -17,6 +17,7 @@ struct Package {
     std::vector<Document> documents;
     std::vector<SoundTable> soundTables;
 
+    const Document* findDocument(std::string_view name) const;
     /// The object that draws the picture of this id, or null.
     const Object* findAsset(const std::string& id) const;
 };

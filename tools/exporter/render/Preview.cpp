@@ -24,20 +24,42 @@ struct Placed {
     Raster* picture = nullptr;
 };
 
-bool matches(const std::string& pattern, const Object& object) {
-    return fnmatch(pattern.c_str(), object.name.c_str(), 0) == 0;
+/// An object of the document that is previewed and of any other in the room, as the switches name them.
+struct Named {
+    const Document& document;
+    const Object& object;
+    const Document& previewed;
+};
+
+/// A switch names an object of the previewed document by its name, and any object of the room as Document.object, as
+/// an echo does.
+bool matches(const std::string& pattern, const Named& named) {
+    const auto matchesText = [&](const std::string& text) { return fnmatch(pattern.c_str(), text.c_str(), 0) == 0; };
+    return matchesText(named.document.name + "." + named.object.name) ||
+           (&named.document == &named.previewed && matchesText(named.object.name));
 }
 
-bool isShown(const Document& document, const Object& object, const PreviewOptions& options) {
-    const auto named = [&](const std::vector<std::string>& patterns) {
-        return std::any_of(patterns.begin(), patterns.end(), [&](const auto& text) { return matches(text, object); });
+/// Its own state, whatever its container's.
+bool isOn(const Named& named, const PreviewOptions& options) {
+    const auto isNamed = [&](const std::vector<std::string>& patterns) {
+        return std::any_of(patterns.begin(), patterns.end(), [&](const auto& text) { return matches(text, named); });
     };
+    return (named.object.visible || isNamed(options.on)) && !isNamed(options.off);
+}
+
+Named targetOf(const Package& package, const Document& document, const Object& echo) {
+    const auto& scene = *package.findDocument(echo.echo->document);
+    return {scene, *scene.find(echo.echo->object), document};
+}
+
+bool isShown(const Package& package, const Document& document, const Object& object, const PreviewOptions& options) {
     if (const auto* owner = document.find(object.areaOwner())) {
-        return isShown(document, *owner, options);
+        return isShown(package, document, *owner, options);
     }
+    const bool on = object.echo ? isOn(targetOf(package, document, object), options) == object.echo->whileOn
+                                : isOn({document, object, document}, options);
     const auto* parent = document.find(object.parent);
-    return (object.visible || named(options.on)) && !named(options.off) &&
-           (!parent || isShown(document, *parent, options));
+    return on && (!parent || isShown(package, document, *parent, options));
 }
 
 /// Kept on disk as its box followed by its pixels.
@@ -124,19 +146,28 @@ Raster compose(const Document& document, const std::vector<Placed>& placed, cons
     return result;
 }
 
-std::vector<const Object*> chooseObjects(const Document& document, const PreviewOptions& options) {
+std::vector<const Object*> chooseObjects(const Package& package, const Document& document,
+                                         const PreviewOptions& options) {
+    std::vector<Named> switchable;
+    for (const auto& object : document.objects) {
+        switchable.push_back({document, object, document});
+    }
+    for (const auto& echo : document.echoes) {
+        switchable.push_back(targetOf(package, document, echo));
+    }
     for (const auto& patterns : {options.on, options.off}) {
         for (const auto& pattern : patterns) {
-            if (std::none_of(document.objects.begin(), document.objects.end(),
-                             [&](const Object& object) { return matches(pattern, object); })) {
+            if (std::none_of(switchable.begin(), switchable.end(),
+                             [&](const Named& named) { return matches(pattern, named); })) {
                 throw SourceError(document.path, pattern, "no object has such a name");
             }
         }
     }
     std::vector<const Object*> chosen;
-    for (const auto& object : document.objects) {
-        if (options.apart ? object.drawing && object.name != "background" : isShown(document, object, options)) {
-            chosen.push_back(&object);
+    for (const auto* object : document.drawingOrder()) {
+        if (options.apart ? object->drawing && object->name != "background"
+                          : isShown(package, document, *object, options)) {
+            chosen.push_back(object);
         }
     }
     return chosen;
@@ -150,9 +181,8 @@ fs::path previewFolder(const Project& project) {
 
 Raster preview(const Project& project, const PreviewOptions& options) {
     const auto package = project.readPackageOf(options.document);
-    const auto& document = *std::find_if(package.documents.begin(), package.documents.end(),
-                                         [&](const Document& one) { return one.name == options.document; });
-    const auto objects = chooseObjects(document, options);
+    const auto& document = *package.findDocument(options.document);
+    const auto objects = chooseObjects(package, document, options);
 
     std::map<std::string, Raster> pictures;
     std::vector<std::function<void()>> tasks;

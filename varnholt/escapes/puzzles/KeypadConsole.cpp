@@ -71,7 +71,7 @@ void KeypadConsole::accept() {
     if (InteractiveSprite* const light = _successIndicator) {
         flash(*light, Duration::consoleBlink(), 1, [light] {
             light->setEnabled(true);
-            light->setAlpha(1);
+            setGlow(*light, 1);
         });
     }
 }

@@ -92,8 +92,17 @@ void Puzzle::setPointerInput(InteractiveSprite& part, bool enabled) {
 void Puzzle::flash(InteractiveSprite& lamp, double duration, double alpha, Action onComplete) {
     // Darkened after it is switched on: in a replay the fade-in is over at once, and no blink follows to put it out.
     lamp.setEnabled(true);
-    Transition::apply(lamp, {.alpha = 0});
-    Transition::blink(lamp, duration, {.alpha = alpha}, 1, std::move(onComplete));
+    for (const auto& [picture, glow] : lamp.glowsAt(alpha)) {
+        Transition::apply(picture, {.alpha = 0});
+        Transition::blink(picture, duration, {.alpha = glow}, 1,
+                          &picture == &lamp ? std::exchange(onComplete, {}) : Action{});
+    }
+}
+
+void Puzzle::setGlow(InteractiveSprite& lamp, double alpha) {
+    for (const auto& [picture, glow] : lamp.glowsAt(alpha)) {
+        picture.setAlpha(glow);
+    }
 }
 
 bool Puzzle::showsSolution(const SpriteTable& images) {

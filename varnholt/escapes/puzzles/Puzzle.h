@@ -49,8 +49,11 @@ protected:
     void tapUntil(InteractiveSprite& part, const Predicate& isDone, std::size_t limit) const;
 
     static void setPointerInput(InteractiveSprite& part, bool enabled);
-    /// Lights a lamp from dark up to `alpha` and back, `duration` each way, without a gameplay message.
+    /// Lights a lamp from dark up to `alpha` and back, `duration` each way, without a gameplay message. Its echoes
+    /// blink with it.
     static void flash(InteractiveSprite& lamp, double duration, double alpha, Action onComplete = {});
+    /// Sets the alpha of a lamp that is on, and its echoes' alike, without a change of state.
+    static void setGlow(InteractiveSprite& lamp, double alpha);
     /// Every image is enabled exactly when it is marked correct.
     static bool showsSolution(const SpriteTable& images);
     static bool isAnyEnabled(const Sprites& objects);

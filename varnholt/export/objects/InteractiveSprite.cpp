@@ -1,6 +1,7 @@
 #include "varnholt/export/objects/InteractiveSprite.h"
 
 #include "runtime/display/Bitmap.h"
+#include "varnholt/export/objects/Echo.h"
 #include "varnholt/util/Duration.h"
 
 namespace varnholt {
@@ -23,24 +24,25 @@ void InteractiveSprite::changeEnabledState(bool enabled, bool animated) {
 }
 
 void InteractiveSprite::show(bool enabled, bool animated) {
-    // A fade-out that went on after an instant change would leave an enabled object transparent.
-    Transition::stop(*this);
     _enabled = enabled;
     setPointerEnabled(enabled && interactive());
-    if (!animated) {
-        setAlpha(_startAlpha);
-        setVisible(enabled);
-        return;
+    switchVisibility(*this, _enabled, animated, _startAlpha);
+    for (Echo& echo : _echoes) {
+        echo.follow(enabled, animated);
     }
-    setAlpha(enabled ? 0 : _startAlpha);
-    setVisible(true);
-    Transition::to(*this, Duration::spriteFade(), {.alpha = enabled ? _startAlpha : 0},
-                   [this] { setVisible(_enabled); });
 }
 
 void InteractiveSprite::setEnabledStartState(bool enabled) {
     _enabled = enabled;
     setVisible(enabled);
+    for (Echo& echo : _echoes) {
+        echo.follow(enabled, false);
+    }
+}
+
+void InteractiveSprite::addEcho(Echo& echo) {
+    _echoes.add(echo);
+    echo.follow(_enabled, false);
 }
 
 void InteractiveSprite::setStartAlpha(double alpha) {
@@ -48,18 +50,48 @@ void InteractiveSprite::setStartAlpha(double alpha) {
     setAlpha(alpha);
 }
 
-void InteractiveSprite::releasePictures() {
-    for (const auto& child : children()) {
-        if (auto* bitmap = dynamic_cast<runtime::Bitmap*>(child.get())) {
-            bitmap->setImage(nullptr);
+std::vector<InteractiveSprite::Glow> InteractiveSprite::glowsAt(double alpha) {
+    std::vector<Glow> glows;
+    for (Echo& echo : _echoes) {
+        if (echo.whileOn()) {
+            glows.push_back({echo, _startAlpha > 0 ? echo.startAlpha() * alpha / _startAlpha : 0});
         }
     }
+    glows.push_back({*this, alpha});
+    return glows;
+}
+
+void InteractiveSprite::releasePictures() {
+    releaseChildPictures(*this);
 }
 
 void InteractiveSprite::dispose() {
     releasePictures();
     removeChildren();
     _followers = {};
+    _echoes = {};
+}
+
+void switchVisibility(runtime::DisplayObject& object, const bool& shown, bool animated, double alpha) {
+    // A fade-out that went on after an instant change would leave a shown object transparent.
+    Transition::stop(object);
+    if (!animated) {
+        object.setAlpha(alpha);
+        object.setVisible(shown);
+        return;
+    }
+    object.setAlpha(shown ? 0 : alpha);
+    object.setVisible(true);
+    Transition::to(object, Duration::spriteFade(), {.alpha = shown ? alpha : 0},
+                   [&object, &shown] { object.setVisible(shown); });
+}
+
+void releaseChildPictures(const runtime::Sprite& sprite) {
+    for (const auto& child : sprite.children()) {
+        if (auto* bitmap = dynamic_cast<runtime::Bitmap*>(child.get())) {
+            bitmap->setImage(nullptr);
+        }
+    }
 }
 
 runtime::Point tapRegionCenter(const runtime::DisplayObject& object) {

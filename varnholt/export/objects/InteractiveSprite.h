@@ -8,6 +8,7 @@
 
 namespace varnholt {
 
+class Echo;
 class InteractiveSprite;
 using Sprites = RefList<InteractiveSprite>;
 /// A collection of collections: the states of each wheel, the symbols of each display place.
@@ -53,10 +54,19 @@ public:
     /// The follower must live as long as this object is switched, as the objects of one room do.
     void addFollower(InteractiveSprite& follower) { _followers.add(follower); }
     const Sprites& followers() const { return _followers; }
+    /// From now on the echo shows this object's state, which it takes at once; the same lifetime rule holds.
+    void addEcho(Echo& echo);
+    struct Glow {
+        runtime::DisplayObject& picture;
+        double alpha;
+    };
+    /// For a change of alpha that leaves the state as it is, such as a blink: the echoes that show this object on,
+    /// each with the share of its own alpha that `alpha` is of the object's, and last the object with `alpha`.
+    std::vector<Glow> glowsAt(double alpha);
 
     /// Lets go of the pictures of the direct children, which stay in place.
     void releasePictures();
-    /// Releases the pictures, the children and the followers.
+    /// Releases the pictures, the children, the followers and the echoes.
     void dispose();
 
 private:
@@ -64,9 +74,17 @@ private:
 
     Identity _identity;
     Sprites _followers;
+    /// Every change of state passes through show or setEnabledStartState, which tell these.
+    RefList<Echo> _echoes;
     double _startAlpha = 1;
     bool _enabled = false;
 };
+
+/// Shows or hides the object at once, or fades its alpha between 0 and `alpha` first, finishing its running tweens.
+/// `shown` is read again when the fade ends, so it must live as long as the object.
+void switchVisibility(runtime::DisplayObject& object, const bool& shown, bool animated, double alpha);
+/// Lets go of the pictures of the sprite's direct children, which stay in place.
+void releaseChildPictures(const runtime::Sprite& sprite);
 
 /// The centre of the object's hit area, or of the object when it has none, in the coordinates of that one's parent.
 runtime::Point tapRegionCenter(const runtime::DisplayObject& object);
