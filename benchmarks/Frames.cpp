@@ -3,13 +3,18 @@
 #include "benchmarks/Probe.h"
 #include "benchmarks/Report.h"
 #include "runtime/sdl/Renderer.h"
-#include "tools/playtest/Objects.h"
 #include "tools/playtest/Routes.h"
+#include "varnholt/escapes/Room.h"
 #include "varnholt/escapes/SceneStack.h"
 #include "varnholt/save/Preferences.h"
 #include "varnholt/save/Save.h"
+#include "varnholt/view/level/LevelSelect.h"
 
+#include <array>
+#include <atomic>
 #include <iostream>
+#include <map>
+#include <set>
 
 namespace bench {
 namespace {
@@ -19,18 +24,13 @@ using runtime::Handle;
 using runtime::stage;
 
 constexpr runtime::Size FULL_HD{1920, 1080};
-constexpr runtime::Size DEFAULT_WINDOW{1280, 720};
-constexpr double FRAME = 1.0 / 60;
-/// The zoom takes a second. The frame after it replaces the drafts.
-constexpr int FRAMES_OF_A_ZOOM = 62;
-constexpr std::size_t ZOOMS = 8;
 
-/// The game, drawn by one of SDL's renderers into a window.
-class Rig {
+/// A window with one of SDL's renderers, and the game's renderer on it.
+class Screen {
 public:
-    Rig(runtime::Size size, SDL_RendererFlags kind)
+    Screen(runtime::Size size, SDL_RendererFlags kind)
         : _window(SDL_CreateWindow("", 0, 0, size.width, size.height, 0)),
-          _target(SDL_CreateRenderer(_window.get(), -1, kind)), game({.size = size}) {
+          _target(SDL_CreateRenderer(_window.get(), -1, kind)) {
         if (!_target) {
             playtest::fail("No renderer: {}", SDL_GetError());
         }
@@ -46,23 +46,14 @@ public:
         SDL_RenderReadPixels(target(), &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);
     }
 
-    /// Answers the processor time that the frame took, which other programs disturb less than the clock.
-    double draw() {
-        const double start = processorSeconds();
+    /// Draws if anything has changed, and waits until it is drawn. Answers whether it drew.
+    bool present() {
+        if (!renderer->needsFrame(stage())) {
+            return false;
+        }
         renderer->draw(stage());
         finish();
-        return processorSeconds() - start;
-    }
-
-    double repaint() {
-        renderer->invalidate();
-        return draw();
-    }
-
-    void play(const std::vector<Command>& commands) {
-        for (const Command& command : commands) {
-            driver.run(command);
-        }
+        return true;
     }
 
 private:
@@ -70,138 +61,322 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> _target;
 
 public:
-    playtest::HeadlessGame game;
-    playtest::Driver driver{game, std::cout};
     std::optional<runtime::Renderer> renderer;
 };
 
-std::string topScene() {
-    return playtest::liveRoom().sceneStack().topScene()->name();
+/// The top screen of the menu's layer, or else the top scene of the room.
+std::string sceneOnDisplay(const varnholt::Menu& menu) {
+    if (const auto& screens = menu.viewMenu().children(); !screens.empty() && !screens.back()->name().empty()) {
+        return screens.back()->name();
+    }
+    const varnholt::Room* room = varnholt::LevelSelect::currentRoom();
+    const runtime::Sprite* top = room ? room->sceneStack().topScene() : nullptr;
+    return top ? top->name() : "none";
 }
 
-/// The route up to the moment, of all the routes, at which repainting the window takes longest.
-const std::vector<Command>& wayToHeaviestScene() {
-    static const auto way = [] {
-        std::vector<Command> heaviest;
-        double longest = 0;
-        Rig rig(FULL_HD, SDL_RENDERER_SOFTWARE);
-        for (const std::string& room : playtest::findRoutes()) {
-            const std::vector<Command> route = playtest::readRoute(room);
-            std::string scene;
-            for (auto step = route.begin(); step != route.end(); ++step) {
-                rig.driver.run(*step);
-                if ((step != route.begin() && rig.driver.isTappedRoomFinished()) ||
-                    std::exchange(scene, topScene()) == topScene()) {
-                    continue;
-                }
-                // The least of several, since one may include preparing the pictures, or be disturbed.
-                double seconds = rig.repaint();
-                for (int again = 0; again < 4 && seconds > longest; ++again) {
-                    seconds = std::min(seconds, rig.repaint());
-                }
-                if (seconds > longest) {
-                    longest = seconds;
-                    heaviest.assign(route.begin(), step + 1);
+/// The runtime keeps to itself whether background work is pending, and whether a tween runs (rather than the pulse of
+/// a marker, which never ends). Access is not checked in the arguments of an explicit instantiation, which lets the
+/// measurements below ask without a door into the runtime.
+bool isBackgroundBusy();
+bool isTweening();
+template <auto IS_BUSY, auto ANY_RUNNING>
+struct RuntimeQuery {
+    friend bool isBackgroundBusy() { return (runtime::background().*IS_BUSY)(); }
+    friend bool isTweening() { return (runtime::tweens().*ANY_RUNNING)(); }
+};
+template struct RuntimeQuery<&runtime::Background::isBusy, &runtime::Tweens::anyRunning>;
+
+constexpr std::array RENDERERS{SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED};
+constexpr std::size_t SOFTWARE = 0;
+constexpr std::size_t ACCELERATED = 1;
+
+/// Routes played in one game as the main loop shows them, on both renderers: after every turn of the runtime and
+/// after every tap, each renderer draws a frame if anything has changed. Time passes as the driver lets it, so that
+/// every play is the same.
+///
+/// The work of a frame is that of the main thread since the last turn ended or the tap began: the turn (or the tap),
+/// drawing on that renderer, and waiting for it to finish. A turn that only delivers background results follows a
+/// wait for them, which the main loop would sleep through; its work begins when the first of them was done.
+class Play {
+public:
+    explicit Play(bool animates) {
+        for (const SDL_RendererFlags kind : RENDERERS) {
+            _screens.push_back({std::make_unique<Screen>(FULL_HD, kind)});
+        }
+        _game.emplace(playtest::GameOptions{.size = FULL_HD});
+        _driver.emplace(*_game, std::cout);
+        if (animates) {
+            varnholt::Save::setAnimationOn(true);
+            varnholt::Preferences::applyAnimation();
+        }
+        runtime::background().setWake([this] {
+            double none = 0;
+            _woken.compare_exchange_strong(none, now());
+        });
+        _driver->pressing.connect(_lifetime, [this] { startWork(true); });
+        _driver->pressed.connect(_lifetime, [this] { endWork(false); });
+        runtime::timers().frame.connect(_lifetime, [this] { endWork(runtime::timers().now() == _clock); });
+    }
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
+    ~Play() { runtime::background().setWake(nullptr); }
+
+    /// Whether the frame that is due after this turn or tap is drawn, by the index in RENDERERS. Those that are not
+    /// leave the renderer to catch up on the next one.
+    std::function<bool(const Play&, std::size_t)> drawsFrame = [](const Play&, std::size_t) { return true; };
+    /// Once a renderer has nothing more to draw in a step, it draws no more until the next.
+    bool stopsAtRest = false;
+    /// Each frame drawn, by the index in RENDERERS, with the seconds of its work.
+    std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
+    /// After each tap or key press that has changed the scene on display, for each renderer: the seconds from the
+    /// press until the end of the first frame after which it had nothing more to draw and no background work was
+    /// pending. What the other renderer did meanwhile does not count.
+    std::function<void(const Play&, std::size_t, double)> changed = [](const Play&, std::size_t, double) {};
+
+    /// The step that is played, "Room3.route:12".
+    const std::string& step() const { return _step; }
+    const std::string& route() const { return _route; }
+    /// Turns of the runtime and taps since the step began.
+    int turnsOfStep() const { return _turns; }
+    /// Since the step began, or since the scene on display changed, if it did later.
+    int turnsSinceChange() const { return _turns - _changedAt; }
+    const std::string& scene() const { return _scene; }
+    /// Whether the tweens have ended on this turn. The frame after it replaces the drafts of what moved.
+    bool cameToRest() const { return _cameToRest; }
+
+    /// Up to the step `last`, if it is given and on the route.
+    void playRoutes(const std::vector<std::string>& rooms, const std::string& last = {}) {
+        for (const std::string& room : rooms) {
+            _route = room;
+            for (const Command& command : playtest::readRoute(room)) {
+                playStep(command);
+                if (command.place == last) {
+                    break;
                 }
             }
         }
-        return heaviest;
-    }();
-    return way;
-}
+    }
 
-/// The cheapest copy there is: opaque, and pixel for pixel.
-void bareCopy(benchmark::State& state, SDL_RendererFlags kind) {
-    const Rig rig(FULL_HD, kind);
-    const auto [width, height] = FULL_HD;
-    const Handle<SDL_Texture, SDL_DestroyTexture> texture(
-        SDL_CreateTexture(rig.target(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, width, height));
-    SDL_UpdateTexture(texture.get(), nullptr, std::vector<Uint32>(width * height, 0x336699).data(), width * 4);
-    const auto copy = [&] {
-        SDL_RenderCopy(rig.target(), texture.get(), nullptr, nullptr);
-        rig.finish();
+private:
+    struct Drawing {
+        std::unique_ptr<Screen> screen;
+        /// Since the step's press, on the main thread's clock less the other renderer's frames.
+        std::optional<double> restedAt;
+        double othersDrew = 0;
     };
-    copy();
-    for ([[maybe_unused]] auto pass : state) {
-        copy();
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(rig.target(), &info);
-    state.SetLabel(info.name);
-}
 
-void timeFrames(benchmark::State& state, SDL_RendererFlags kind, const std::function<void(Rig&)>& drawFrame) {
-    const std::vector<Command>& way = wayToHeaviestScene();
-    Rig rig(FULL_HD, kind);
-    rig.play(way);
-    state.SetLabel(topScene());
-    drawFrame(rig);
-    drawFrame(rig);
-    for ([[maybe_unused]] auto pass : state) {
-        drawFrame(rig);
-    }
-}
-
-/// No frame is drawn unless something has changed, so the back button blinks.
-void preparedFrame(benchmark::State& state, SDL_RendererFlags kind) {
-    timeFrames(state, kind, [](Rig& rig) {
-        runtime::Sprite& button = playtest::liveRoom().backButton();
-        button.setVisible(true);
-        button.setAlpha(button.alpha() == 1 ? 0.5 : 1);
-        rig.draw();
-    });
-}
-
-void repaintedFrame(benchmark::State& state, SDL_RendererFlags kind) {
-    timeFrames(state, kind, &Rig::repaint);
-}
-
-void firstFrame(benchmark::State& state, SDL_RendererFlags kind) {
-    timeFrames(state, kind, [](Rig& rig) {
-        rig.renderer->discardTextures();
-        rig.draw();
-    });
-}
-
-BENCHMARK_CAPTURE(bareCopy, software, SDL_RENDERER_SOFTWARE)->Iterations(1000);
-BENCHMARK_CAPTURE(preparedFrame, software, SDL_RENDERER_SOFTWARE)->Iterations(1000);
-BENCHMARK_CAPTURE(repaintedFrame, software, SDL_RENDERER_SOFTWARE)->Iterations(30);
-BENCHMARK_CAPTURE(firstFrame, software, SDL_RENDERER_SOFTWARE)->Iterations(10);
-BENCHMARK_CAPTURE(bareCopy, accelerated, SDL_RENDERER_ACCELERATED)->Iterations(100);
-BENCHMARK_CAPTURE(preparedFrame, accelerated, SDL_RENDERER_ACCELERATED)->Iterations(100);
-BENCHMARK_CAPTURE(repaintedFrame, accelerated, SDL_RENDERER_ACCELERATED)->Iterations(30);
-BENCHMARK_CAPTURE(firstFrame, accelerated, SDL_RENDERER_ACCELERATED)->Iterations(10);
-
-/// Every frame of the first changes of scene on a route, in and out.
-void zooms(benchmark::State& state) {
-    Rig rig(DEFAULT_WINDOW, SDL_RENDERER_SOFTWARE);
-    const std::vector<Command> route = playtest::readRoute("Room10");
-    varnholt::Save::setAnimationOn(true);
-    varnholt::Preferences::applyAnimation();
-    std::vector<double> frames;
-    for ([[maybe_unused]] auto pass : state) {
-        rig.driver.run(route.front());
-        for (std::size_t next = 1; frames.size() < ZOOMS * FRAMES_OF_A_ZOOM; ++next) {
-            Command step = route.at(next);
-            const std::string scene = topScene();
-            rig.draw();
-            step.settles = false;
-            rig.driver.run(step);
-            for (int frame = 0; frame < FRAMES_OF_A_ZOOM && topScene() != scene; ++frame) {
-                rig.game.runtime().turn(FRAME);
-                if (rig.renderer->needsFrame(stage())) {
-                    frames.push_back(rig.draw());
-                }
-            }
-            rig.game.runtime().settle();
+    void playStep(const Command& command) {
+        _step = command.place;
+        _turns = 0;
+        _changedAt = 0;
+        _pressedAt.reset();
+        for (Drawing& drawing : _screens) {
+            drawing.restedAt.reset();
+            drawing.othersDrew = 0;
+        }
+        startWork(false);
+        const std::string before = _scene;
+        _driver->run(command);
+        if (!_pressedAt || _scene == before || _driver->isTappedRoomFinished()) {
+            return;
+        }
+        for (std::size_t index = 0; index < _screens.size(); ++index) {
+            const Drawing& drawing = _screens[index];
+            changed(*this, index, drawing.restedAt.value_or(now() - drawing.othersDrew) - *_pressedAt);
         }
     }
-    std::ranges::sort(frames);
-    state.counters["median"] = frames.at(frames.size() / 2);
-    state.counters["slow"] = frames.at(frames.size() * 95 / 100);
-    state.counters["slowest"] = frames.back();
+
+    void startWork(bool presses) {
+        _start = now();
+        _woken = 0;
+        _clock = runtime::timers().now();
+        if (presses && !_pressedAt) {
+            _pressedAt = _start;
+        }
+    }
+
+    void endWork(bool afterWaiting) {
+        if (const double woken = _woken; afterWaiting && woken > _start) {
+            _start = woken;
+        }
+        if (std::string scene = sceneOnDisplay(_game->menu()); scene != _scene) {
+            _scene = std::move(scene);
+            _changedAt = _turns;
+        }
+        _cameToRest = std::exchange(_wasTweening, isTweening()) && !_wasTweening;
+        const double turn = now() - _start;
+        for (std::size_t index = 0; index < _screens.size(); ++index) {
+            if (drawsFrame(*this, index)) {
+                drawOn(index, turn);
+            }
+        }
+        ++_turns;
+        startWork(false);
+    }
+
+    void drawOn(std::size_t index, double turn) {
+        Drawing& drawing = _screens[index];
+        const double start = now();
+        if ((stopsAtRest && drawing.restedAt) || !drawing.screen->present()) {
+            return;
+        }
+        const double end = now();
+        drawn(*this, index, turn + end - start);
+        for (Drawing& other : _screens) {
+            if (&other != &drawing) {
+                other.othersDrew += end - start;
+            }
+        }
+        if (!drawing.restedAt && !drawing.screen->renderer->needsFrame(stage()) && !isBackgroundBusy()) {
+            drawing.restedAt = end - drawing.othersDrew;
+        }
+    }
+
+    std::vector<Drawing> _screens;
+    std::optional<playtest::HeadlessGame> _game;
+    std::optional<playtest::Driver> _driver;
+    runtime::Lifetime _lifetime;
+    std::atomic<double> _woken = 0;
+    double _start = 0;
+    double _clock = 0;
+    std::string _route;
+    std::string _step;
+    std::string _scene;
+    int _turns = 0;
+    int _changedAt = 0;
+    bool _wasTweening = false;
+    bool _cameToRest = false;
+    std::optional<double> _pressedAt;
+};
+
+constexpr int PLAYS = 3;
+/// A bound on playing routes again, should each play move the slowest moment to another route.
+constexpr int MOST_PLAYS_AGAIN = 4;
+
+/// Of one renderer: for each moment of the game, the best of its plays, and the slowest moment.
+class Slowest {
+public:
+    void note(const Play& play, const std::string& moment, double seconds, const std::string& label) {
+        const auto [place, isNew] = _best.try_emplace(moment, Best{seconds, label, play.route(), play.step()});
+        place->second.seconds = std::min(place->second.seconds, seconds);
+    }
+
+    /// The route and the step of the slowest moment.
+    std::optional<std::pair<std::string, std::string>> slowestStep() const {
+        const auto slowest = slowestMoment();
+        if (slowest == _best.end()) {
+            return std::nullopt;
+        }
+        return std::pair(slowest->second.route, slowest->second.step);
+    }
+
+    void report(benchmark::State& state) const {
+        if (const auto slowest = slowestMoment(); slowest != _best.end()) {
+            state.counters["slowest"] = slowest->second.seconds;
+            state.SetLabel(slowest->second.label);
+        }
+        state.counters["moments"] = static_cast<double>(_best.size());
+    }
+
+private:
+    struct Best {
+        double seconds;
+        std::string label;
+        std::string route;
+        std::string step;
+    };
+
+    std::map<std::string, Best>::const_iterator slowestMoment() const {
+        return std::ranges::max_element(_best, {}, [](const auto& entry) { return entry.second.seconds; });
+    }
+
+    std::map<std::string, Best> _best;
+};
+
+using Figures = std::array<Slowest, RENDERERS.size()>;
+
+/// Plays every route once, in one game, and then the route of each renderer's slowest moment again up to that
+/// moment, each time in a game of its own, until the slowest moments are the best of PLAYS plays.
+Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& prepare) {
+    Figures figures;
+    const auto playRoutes = [&](const std::vector<std::string>& routes, const std::string& last = {}) {
+        Play play(animates);
+        prepare(play, figures);
+        play.playRoutes(routes, last);
+    };
+    playRoutes(playtest::findRoutes());
+    std::map<std::pair<std::string, std::string>, int> plays;
+    for (int again = 0; again < MOST_PLAYS_AGAIN; ++again) {
+        std::set<std::pair<std::string, std::string>> steps;
+        for (const Slowest& slowest : figures) {
+            if (const auto step = slowest.slowestStep(); step && 1 + plays[*step] < PLAYS) {
+                steps.insert(*step);
+            }
+        }
+        if (steps.empty()) {
+            break;
+        }
+        for (const auto& step : steps) {
+            playRoutes({step.first}, step.second);
+            ++plays[step];
+        }
+    }
+    return figures;
 }
-BENCHMARK(zooms)->Iterations(1);
+
+/// Of each step, and after each change of the scene on display.
+constexpr int FIRST_FRAMES = 2;
+/// Of the other frames that are due, in software.
+constexpr int SAMPLED_FRAME = 30;
+
+/// Drawing every frame at 1920x1080 would take the better part of an hour, since most steps start a zoom, a fade or
+/// a flight of a second or more. So these are drawn: the first frames of each step (the tap's own, and the one that
+/// starts its animations), the first frames after each change of the scene on display, and the first frame after the
+/// tweens have ended (which replaces the drafts of what moved); in software also every thirtieth of the rest.
+const Figures& wholeGameFrames() {
+    static const Figures figures = measurePlays(true, [](Play& play, Figures& figures) {
+        play.drawsFrame = [](const Play& play, std::size_t renderer) {
+            return play.turnsOfStep() < FIRST_FRAMES || play.turnsSinceChange() < FIRST_FRAMES || play.cameToRest() ||
+                   (renderer == SOFTWARE && play.turnsOfStep() % SAMPLED_FRAME == 0);
+        };
+        play.drawn = [&figures](const Play& play, std::size_t renderer, double seconds) {
+            figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
+                                      fmt::format("{}, {}", play.step(), play.scene()));
+        };
+    });
+    return figures;
+}
+
+const Figures& tapsToScenes() {
+    static const Figures figures = measurePlays(false, [](Play& play, Figures& figures) {
+        // Later frames of a step would not change the figure, and the next step's first frame catches up on them.
+        play.stopsAtRest = true;
+        play.changed = [&figures](const Play& play, std::size_t renderer, double seconds) {
+            figures.at(renderer).note(play, play.step(), seconds, fmt::format("{}, to {}", play.step(), play.scene()));
+        };
+    });
+    return figures;
+}
+
+/// The figures are measured once, for both renderers.
+void report(benchmark::State& state, const Figures& (*measure)(), std::size_t renderer) {
+    for ([[maybe_unused]] auto pass : state) {
+        measure();
+    }
+    measure().at(renderer).report(state);
+}
+
+void wholeGame(benchmark::State& state, std::size_t renderer) {
+    report(state, wholeGameFrames, renderer);
+}
+BENCHMARK_CAPTURE(wholeGame, software, SOFTWARE)->Iterations(1);
+BENCHMARK_CAPTURE(wholeGame, accelerated, ACCELERATED)->Iterations(1);
+
+void tapToScene(benchmark::State& state, std::size_t renderer) {
+    report(state, tapsToScenes, renderer);
+}
+BENCHMARK_CAPTURE(tapToScene, software, SOFTWARE)->Iterations(1);
+BENCHMARK_CAPTURE(tapToScene, accelerated, ACCELERATED)->Iterations(1);
 
 } // namespace
 } // namespace bench

@@ -6,7 +6,6 @@
 #include "runtime/sdl/Offscreen.h"
 #include "tools/playtest/Routes.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace bench {
@@ -15,15 +14,6 @@ namespace {
 constexpr runtime::Size SCREEN{1920, 1080};
 /// Drawing every frame of every animation would take minutes.
 constexpr int FRAMES_PER_DRAWN_FRAME = 30;
-
-double statusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field + ":";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes * 1024;
-}
 
 void wholeGames(benchmark::State& state) {
     Numbers resident;

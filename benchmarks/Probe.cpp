@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 
 namespace bench {
@@ -19,6 +20,15 @@ double now() {
 
 double processorSeconds() {
     return 1.0 * std::clock() / CLOCKS_PER_SEC;
+}
+
+double statusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != field + ":";) {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024;
 }
 
 Numbers runProgram(const std::string& name, std::vector<std::string> arguments) {

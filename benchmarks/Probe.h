@@ -13,6 +13,8 @@ using Numbers = std::vector<double>;
 double now();
 /// What all threads of this process have used.
 double processorSeconds();
+/// A field in kibibytes of /proc/self/status, such as "VmRSS", in bytes.
+double statusBytes(const std::string& field);
 /// Runs a program from this one's folder, and answers the numbers that it prints. Throws when it fails.
 Numbers runProgram(const std::string& name, std::vector<std::string> arguments);
 
@@ -20,6 +22,8 @@ Numbers runProgram(const std::string& name, std::vector<std::string> arguments);
 Numbers probeStart();
 /// On the cover, or in the room if `level` is not 0: the frames drawn, and the share of one core that was used.
 Numbers probeIdle(int level);
+/// Resident bytes of the cover, in software at 1920x1080 with the music playing, after a while.
+Numbers probeCover();
 /// Resident bytes: the peak of a whole game, after it, and after a second one.
 Numbers probeMemory();
 

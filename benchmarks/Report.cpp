@@ -2,27 +2,39 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace bench {
 namespace {
 
 constexpr double MEGABYTE = 1e6;
-constexpr auto COLUMNS = "{:<58}{:>12}{:>12}{:>8}{:>12}  {}\n";
+constexpr auto COLUMNS = "{:<{}}{:>12}{:>12}{:>8}{:>12}  {:<6}  {}\n";
 
 constexpr auto NOTES = R"(
 Still: the real window and main loop at 1280x720, with the mixer playing the music; all threads count.
-Frames: at 1920x1080, in the scene of all the routes that takes longest to repaint. The baseline is one opaque copy,
-  pixel for pixel, on the same renderer. Neither includes presenting.
-  "One frame" is what the game draws while that scene stands: its pictures are prepared, one object has changed (the
-  back button blinks), and the whole window is filled. "All repainted" blends every prepared picture anew, as in a
-  fade. "First frame" also scales every picture and sets every text.
-Zooms: processor time, with animation on. The slowest frames are those that prepare a scene's pictures.
+Whole game: the routes of all the rooms, one after another in one game at 1920x1080 with animation on, drawn by
+  both renderers (into windows of their own), with the time that the driver lets pass. After a turn of the runtime or
+  a tap, a renderer draws if anything has changed, as the main loop does. A frame is the wall-clock time of the main
+  thread's work since the last turn ended: the turn (background results delivered, timers, tweens, animators) or the
+  tap, drawing, and reading a pixel back, which waits until the renderer is done. A turn that only delivers
+  background results starts when the first of them was done, since the main loop sleeps until then; the background's
+  own work does not count, nor does the other renderer's drawing. Drawn are the first 2 frames of each step, the
+  first 2 after each change of the scene on display, the first frame after the tweens have ended, and in software
+  every 30th of the others; every frame would take the better part of an hour. The label is the step and the scene.
+Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
+  step. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
+  until the end of the first frame after which the renderer needs no other and no background work is pending.
+Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
+  moment is played again up to that moment, in a game of its own, until that moment is the best of three (at most 4
+  rounds, as the slowest moment may move elsewhere).
 Opening: until the room is built and has its pictures. The baseline only decodes them, one after another.
 Start: from before the process exists. The baseline is a program that opens a window and decodes the menu's pictures.
 Resuming: processor time of the replay alone. The baseline is 1,000 taps.
-Memory: resident, in a process of its own that plays by taps, with sound, and draws in software at 1920x1080. The
-  peak's baseline is the decoded pictures of the menu and the two largest rooms.
+Memory: resident, in a process of its own that plays by taps, with sound, and draws every 30th frame in software at
+  1920x1080. The peak's baseline is the decoded pictures of the menu and the two largest rooms. The cover: VmRSS of
+  the real window and main loop at 1920x1080 with the software renderer and the music playing, 10 s after the loop
+  has started.
 )";
 
 struct Figure {
@@ -31,6 +43,8 @@ struct Figure {
     double value;
     std::optional<double> baseline;
     std::optional<double> limit;
+    /// Where it was measured, after the verdict.
+    std::string where;
 };
 
 std::vector<Figure> figuresOf(const Report::Results& results) {
@@ -55,11 +69,6 @@ std::vector<Figure> figuresOf(const Report::Results& results) {
             figures.push_back({"still " + place + ": share of one core", "%", 100 * counter(name, "core"), {}, 3});
         }
     }
-    for (const std::string kind : {"software", "accelerated"}) {
-        compare("one frame, " + kind, "preparedFrame/" + kind, "bareCopy/" + kind, 2);
-        compare("  all repainted", "repaintedFrame/" + kind, "bareCopy/" + kind, {});
-        compare("  first frame", "firstFrame/" + kind, "bareCopy/" + kind, {});
-    }
     compare("opening the largest room", "openLargestRoom", "decodeLargestRoom", 0.5);
     compare("start to the first frame of the cover", "startGame", "startBareWindow", 2);
     if (ran("resume/1000", "resume/10000")) {
@@ -68,16 +77,45 @@ std::vector<Figure> figuresOf(const Report::Results& results) {
             {"resuming 10,000 taps", "ms", results.at("resume/10000").GetAdjustedCPUTime(), baseline, 12 * baseline});
         figures.push_back({"  writes of the store", "", counter("resume/10000", "writes"), {}, 1});
     }
-    if (ran("wholeGames")) {
-        const auto size = [&](const char* key) { return counter("wholeGames", key) / MEGABYTE; };
+    const auto slowest = [&](const std::string& name) { return 1000 * counter(name, "slowest"); };
+    const auto frames = [&](const std::string& what, const std::string& name, std::optional<double> limit) {
+        if (ran(name)) {
+            figures.push_back({what, "ms", slowest(name), {}, limit, label(name)});
+        }
+    };
+    frames("slowest frame of a whole game, software (1920x1080, animation on)", "wholeGame/software", 33);
+    frames("slowest frame of a whole game, accelerated", "wholeGame/accelerated", 16.7);
+    if (ran("tapToScene/software", "tapToScene/accelerated")) {
+        const std::string slower = slowest("tapToScene/software") >= slowest("tapToScene/accelerated")
+                                       ? "tapToScene/software"
+                                       : "tapToScene/accelerated";
         figures.push_back(
-            {"peak memory of a whole game", "MB", size("peak"), size("pictures"), 150 + 1.25 * size("pictures")});
-        figures.push_back({"memory after a second game", "MB", size("second"), size("first"), 1.02 * size("first")});
+            {"tap to the new scene (1920x1080, animation off, either renderer, the slowest over all routes)",
+             "ms",
+             slowest(slower),
+             {},
+             50,
+             slower.substr(slower.rfind('/') + 1) + ", " + label(slower)});
     }
-    if (ran("zooms")) {
-        figures.push_back({"zooms in software at 1280x720: median frame", "ms", 1000 * counter("zooms", "median")});
-        figures.push_back({"  95th percentile", "ms", 1000 * counter("zooms", "slow")});
-        figures.push_back({"  slowest", "ms", 1000 * counter("zooms", "slowest")});
+    for (const std::string kind : {"software", "accelerated"}) {
+        frames("  " + kind, "tapToScene/" + kind, {});
+    }
+    if (ran("wholeGames")) {
+        figures.push_back({"peak memory of a whole game (1920x1080, software, with sound)", "MB",
+                           counter("wholeGames", "peak") / MEGABYTE, counter("wholeGames", "pictures") / MEGABYTE,
+                           300});
+    }
+    if (ran("cover")) {
+        figures.push_back({"resident on the cover (1920x1080, software, with sound, after 10 s)",
+                           "MB",
+                           counter("cover", "resident") / MEGABYTE,
+                           {},
+                           200});
+    }
+    if (ran("wholeGames")) {
+        const double first = counter("wholeGames", "first") / MEGABYTE;
+        figures.push_back(
+            {"memory after a second game", "MB", counter("wholeGames", "second") / MEGABYTE, first, 1.02 * first});
     }
     if (ran("saveTap")) {
         figures.push_back({"saving a tap, with its fsync", "ms", time("saveTap")});
@@ -99,18 +137,23 @@ void Report::ReportRuns(const std::vector<Run>& runs) {
 
 bool Report::printFigures() const {
     bool allMet = true;
+    const std::vector<Figure> figures = figuresOf(_results);
+    std::size_t width = 0;
+    for (const Figure& figure : figures) {
+        width = std::max(width, figure.what.size() + 2);
+    }
     fmt::print("\n");
-    fmt::print(COLUMNS, "", "measured", "baseline", "ratio", "at most", "");
-    for (const Figure& figure : figuresOf(_results)) {
+    fmt::print(COLUMNS, "", width, "measured", "baseline", "ratio", "at most", "", "");
+    for (const Figure& figure : figures) {
         const auto amount = [&](std::optional<double> value) {
             return value ? fmt::format("{:.{}f} {:<2}", *value, *figure.unit ? 2 : 0, figure.unit) : "";
         };
         const bool met = figure.value <= figure.limit.value_or(figure.value);
         const char* verdict = met ? "met" : "MISSED";
         allMet = allMet && met;
-        fmt::print(COLUMNS, figure.what, amount(figure.value), amount(figure.baseline),
+        fmt::print(COLUMNS, figure.what, width, amount(figure.value), amount(figure.baseline),
                    figure.baseline ? fmt::format("{:.2f}", figure.value / *figure.baseline) : "", amount(figure.limit),
-                   figure.limit ? verdict : "");
+                   figure.limit ? verdict : "", figure.where);
     }
     fmt::print(NOTES);
     return allMet;

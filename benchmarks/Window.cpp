@@ -32,13 +32,18 @@ namespace bench {
 namespace {
 
 constexpr double IDLE_SECONDS = 10;
+constexpr runtime::Size DEFAULT_WINDOW{1280, 720};
+constexpr runtime::Size FULL_HD{1920, 1080};
 /// Long enough for every fade and zoom to end.
 constexpr double SETTLING_SECONDS = 3;
 
 /// Starts as the game's executable does, on a fresh save. `prepare` runs just before the main loop.
-void runGame(const std::function<void(varnholt::Menu&)>& prepare) {
+void runGame(const std::function<void(varnholt::Menu&)>& prepare, runtime::Size size = DEFAULT_WINDOW) {
     const support::TemporaryFolder storage;
-    runtime::Window window("Vexholm", {1280, 720}, runtime::decodeImage(runtime::embeddedFile("WindowIcon.png")));
+    runtime::Window window("Vexholm", size, runtime::decodeImage(runtime::embeddedFile("WindowIcon.png")));
+    if (window.pixelSize() != size) {
+        throw std::runtime_error("The window does not fit on the display");
+    }
     runtime::Device device = runtime::Device::detect();
     device.storageDirectory = storage.path();
     runtime::Runtime game(device, window.pixelSize());
@@ -54,6 +59,12 @@ void quit() {
 void noteSound(void* heard, Uint8* samples, int size) {
     if (std::any_of(samples, samples + size, std::identity{})) {
         *static_cast<std::atomic<bool>*>(heard) = true;
+    }
+}
+
+void expectMusic(const std::atomic<bool>& heard) {
+    if (!heard) {
+        throw std::runtime_error("The music was not playing");
     }
 }
 
@@ -85,6 +96,13 @@ void idle(benchmark::State& state, bool inRoom) {
 }
 BENCHMARK_CAPTURE(idle, cover, false)->Iterations(1);
 BENCHMARK_CAPTURE(idle, room, true)->Iterations(1);
+
+void cover(benchmark::State& state) {
+    for ([[maybe_unused]] auto pass : state) {
+        state.counters["resident"] = runProgram("bench", {"probe", "cover"}).at(0);
+    }
+}
+BENCHMARK(cover)->Iterations(1);
 
 } // namespace
 
@@ -120,10 +138,26 @@ Numbers probeIdle(int level) {
             });
         });
     });
-    if (!heard) {
-        throw std::runtime_error("The music was not playing");
-    }
+    expectMusic(heard);
     return {frames, used / IDLE_SECONDS};
+}
+
+Numbers probeCover() {
+    // SDL takes the first renderer that serves, unless this names one.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    double resident = 0;
+    std::atomic<bool> heard = false;
+    runGame(
+        [&](varnholt::Menu& menu) {
+            Mix_SetPostMix(noteSound, &heard);
+            runtime::timers().after(menu, IDLE_SECONDS, [&] {
+                resident = statusBytes("VmRSS");
+                quit();
+            });
+        },
+        FULL_HD);
+    expectMusic(heard);
+    return {resident};
 }
 
 } // namespace bench

@@ -13,6 +13,9 @@ bench::Numbers probe(const std::vector<std::string>& arguments) {
     if (arguments.at(0) == "idle") {
         return bench::probeIdle(std::stoi(arguments.at(1)));
     }
+    if (arguments.at(0) == "cover") {
+        return bench::probeCover();
+    }
     return arguments.at(0) == "start" ? bench::probeStart() : bench::probeMemory();
 }
 

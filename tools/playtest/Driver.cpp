@@ -192,9 +192,11 @@ void Driver::tapAt(runtime::Point point) {
     if (room && isWithin(runtime::stage().objectAt(point), *room)) {
         watchLiveRoom();
     }
+    pressing.emit();
     runtime::stage().pressPointer(point);
     runtime::stage().releasePointer(point);
     runtime::stage().withdrawPointer();
+    pressed.emit();
 }
 
 void Driver::talk() {
@@ -209,7 +211,9 @@ void Driver::pressKey(runtime::Key key) {
     if (key == runtime::Key::End && LevelSelect::currentRoom()) {
         watchLiveRoom();
     }
+    pressing.emit();
     runtime::stage().pressKey(key);
+    pressed.emit();
 }
 
 void Driver::watchLiveRoom() {

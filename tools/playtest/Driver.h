@@ -21,6 +21,10 @@ public:
     /// Whether the room in which the last tap was made has been finished.
     bool isTappedRoomFinished() const { return _isTappedRoomFinished; }
 
+    /// Around each tap and key press, just before the game receives it and just after it has handled it.
+    runtime::Signal<> pressing;
+    runtime::Signal<> pressed;
+
 private:
     using Arguments = std::span<const std::string>;
 
