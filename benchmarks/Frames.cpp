@@ -74,17 +74,14 @@ std::string sceneOnDisplay(const varnholt::Menu& menu) {
     return top ? top->name() : "none";
 }
 
-/// The runtime keeps to itself whether background work is pending, and whether a tween runs (rather than the pulse of
-/// a marker, which never ends). Access is not checked in the arguments of an explicit instantiation, which lets the
-/// measurements below ask without a door into the runtime.
-bool isBackgroundBusy();
-bool isTweening();
-template <auto IS_BUSY, auto ANY_RUNNING>
-struct RuntimeQuery {
-    friend bool isBackgroundBusy() { return (runtime::background().*IS_BUSY)(); }
-    friend bool isTweening() { return (runtime::tweens().*ANY_RUNNING)(); }
-};
-template struct RuntimeQuery<&runtime::Background::isBusy, &runtime::Tweens::anyRunning>;
+bool isBackgroundBusy() {
+    return runtime::background().isBusy();
+}
+
+/// A tween, rather than the pulse of a marker, which never ends.
+bool isTweening() {
+    return runtime::tweens().anyRunning();
+}
 
 constexpr std::array RENDERERS{SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED};
 constexpr std::size_t SOFTWARE = 0;

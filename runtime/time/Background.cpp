@@ -13,6 +13,8 @@ namespace {
 
 /// Generous, because a worker may do nothing but wait for the network while pictures queue up behind it.
 constexpr std::size_t MAX_WORKERS = 12;
+/// Work ahead of need holds memory that may never be used, such as decoded pictures: a little at a time.
+constexpr std::size_t MAX_AHEAD_OF_NEED = 2;
 
 struct Job {
     Lifetime::Watch owner;
@@ -31,6 +33,7 @@ struct Background::State {
     std::list<Job> queuedAheadOfNeed;
     std::list<Job> finished;
     std::function<void()> wake;
+    std::size_t aheadOfNeedRunning = 0;
     std::atomic<bool> stopping = false;
 
     // Main thread only.
@@ -40,18 +43,27 @@ struct Background::State {
     void serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            jobQueued.wait(lock, [this] { return stopping || !queued.empty() || !queuedAheadOfNeed.empty(); });
+            const auto mayTakeAheadOfNeed = [this] {
+                return !queuedAheadOfNeed.empty() && aheadOfNeedRunning < MAX_AHEAD_OF_NEED;
+            };
+            jobQueued.wait(lock, [&] { return stopping || !queued.empty() || mayTakeAheadOfNeed(); });
             if (stopping) {
                 return;
             }
-            std::list<Job>& next = queued.empty() ? queuedAheadOfNeed : queued;
+            const bool isAheadOfNeed = queued.empty();
             std::list<Job> taken;
-            taken.splice(taken.end(), next, next.begin());
+            taken.splice(taken.end(), isAheadOfNeed ? queuedAheadOfNeed : queued,
+                         (isAheadOfNeed ? queuedAheadOfNeed : queued).begin());
+            aheadOfNeedRunning += isAheadOfNeed ? 1 : 0;
             lock.unlock();
             if (!taken.front().owner.expired()) {
                 taken.front().work();
             }
             lock.lock();
+            if (isAheadOfNeed) {
+                --aheadOfNeedRunning;
+                jobQueued.notify_one();
+            }
             finished.splice(finished.end(), taken);
             jobFinished.notify_one();
             if (wake) {

@@ -35,6 +35,8 @@ public:
 
     /// `wake` is called on a worker's thread whenever a job has finished, so that a sleeping loop can take its turn.
     void setWake(std::function<void()> wake);
+    /// Whether a job has yet to report back.
+    bool isBusy() const;
 
 private:
     friend class Runtime;
@@ -42,8 +44,6 @@ private:
 
     void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done, Priority priority);
     void deliver();
-    /// Whether a job has yet to report back.
-    bool isBusy() const;
     /// Blocks until a job has finished; false when none does in time.
     bool awaitResult(std::chrono::seconds patience);
     void stop();

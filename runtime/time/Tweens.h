@@ -40,13 +40,14 @@ public:
     /// Every tween of `target` jumps to where it would have ended, and completes.
     void finish(DisplayObject& target);
     bool isTweening(const DisplayObject& target) const;
+    /// Whether any tween runs; an animator is no tween.
+    bool anyRunning() const;
 
 private:
     friend class Runtime;
     struct Tween;
 
     void update();
-    bool anyRunning() const;
     static void complete(Tween& tween);
 
     const Timers& _clock;
