@@ -7,7 +7,7 @@ Bitmap::Bitmap(ImagePtr image) : Bitmap(image ? std::make_shared<Picture>(std::m
 Bitmap::Bitmap(PicturePtr picture) : _picture(std::move(picture)) {}
 
 void Bitmap::setImage(ImagePtr image) {
-    if (!_picture || !_picture->isReady() || _picture->imageIfReady() != image) {
+    if (!image || !_picture || _picture->source() != image) {
         setPicture(image ? std::make_shared<Picture>(std::move(image)) : nullptr);
     }
 }

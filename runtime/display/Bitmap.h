@@ -12,7 +12,7 @@ public:
     explicit Bitmap(PicturePtr picture);
 
     const PicturePtr& picture() const { return _picture; }
-    /// The pixels, decoded now if they are not at hand.
+    /// The picture as an image, decoded now if it is not at hand.
     ImagePtr image() const { return _picture ? _picture->image() : nullptr; }
     void setImage(ImagePtr image);
     void setPicture(PicturePtr picture);

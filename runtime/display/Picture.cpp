@@ -2,6 +2,7 @@
 
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
+#include "runtime/display/Canvas.h"
 
 #include <utility>
 
@@ -9,9 +10,10 @@ namespace runtime {
 
 namespace {
 
-ImagePtr decodeSafely(const Picture::Decoder& decoder) {
+PixelsPtr decodeSafely(const Picture::Decoder& decoder) {
     try {
-        return decoder();
+        const ImagePtr image = decoder();
+        return image ? std::make_shared<const Canvas>(*image) : nullptr;
     } catch (const std::exception&) {
         return nullptr;
     }
@@ -23,8 +25,8 @@ Picture::Picture(Size size, double density, Decoder decoder)
     : _size(size), _density(density), _decoder(std::move(decoder)) {}
 
 Picture::Picture(ImagePtr image)
-    : _size(image ? image->size() : Size{}), _density(image ? image->density() : 1), _image(std::move(image)),
-      _damaged(!_image) {}
+    : _size(image ? image->size() : Size{}), _density(image ? image->density() : 1), _source(std::move(image)),
+      _pixels(_source ? std::make_shared<const Canvas>(*_source) : nullptr), _damaged(!_source) {}
 
 Picture::~Picture() {
     if (_cache) {
@@ -32,19 +34,27 @@ Picture::~Picture() {
     }
 }
 
-ImagePtr Picture::image() {
+PixelsPtr Picture::pixels() {
     if (!isReady()) {
         _isNeeded = true;
         receive(decodeSafely(_decoder));
     }
     touch();
-    return _image;
+    return _pixels;
 }
 
-ImagePtr Picture::imageIfReady() {
+PixelsPtr Picture::pixelsIfReady() {
     request(true);
     touch();
-    return _image;
+    return _pixels;
+}
+
+ImagePtr Picture::image() {
+    if (_source) {
+        return _source;
+    }
+    const PixelsPtr pixels = this->pixels();
+    return pixels ? std::make_shared<const Image>(pixels->toImage(_density)) : nullptr;
 }
 
 void Picture::prefetch() {
@@ -61,9 +71,9 @@ void Picture::request(bool isNeeded) {
     // The job holds the decoder, not the picture, which may go meanwhile.
     background().run(
         *this, [decoder = _decoder] { return decodeSafely(decoder); },
-        [this](ImagePtr image) {
+        [this](PixelsPtr pixels) {
             if (!isReady()) {
-                receive(std::move(image));
+                receive(std::move(pixels));
             }
         },
         isNeeded ? Background::Priority::Soon : Background::Priority::AheadOfNeed);
@@ -75,21 +85,21 @@ void Picture::touch() {
     }
 }
 
-void Picture::receive(ImagePtr image) {
+void Picture::receive(PixelsPtr pixels) {
     _requested = false;
     const bool isNeeded = std::exchange(_isNeeded, false);
-    if (!image || image->size() != _size) {
+    if (!pixels || pixels->size() != _size) {
         // The file has changed or been damaged since the package was read.
         log("A picture can't be decoded, and shows nothing ({}x{} pixels)", _size.width, _size.height);
         _damaged = true;
         return;
     }
-    _image = std::move(image);
+    _pixels = std::move(pixels);
     pictures().admit(*this, isNeeded);
 }
 
 std::size_t Picture::decodedBytes() const {
-    return _image ? _image->pixels().size_bytes() : 0;
+    return _pixels ? _pixels->pixels().size_bytes() : 0;
 }
 
 PictureCache::~PictureCache() {
@@ -131,7 +141,7 @@ void PictureCache::evict() {
             place = _decoded.erase(place);
             _used -= picture.decodedBytes();
             picture._cache = nullptr;
-            picture._image.reset();
+            picture._pixels.reset();
             ++_evictions;
         }
     }

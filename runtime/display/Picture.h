@@ -10,7 +10,11 @@
 
 namespace runtime {
 
+class Canvas;
 class PictureCache;
+
+/// Pixels as the rasteriser takes them: premultiplied, in whole screen pixels. Never changes once shared.
+using PixelsPtr = std::shared_ptr<const Canvas>;
 
 /// A picture that is kept as it is stored, compressed, and decoded when it is needed. The decoded pixels are a cache
 /// with a budget (see PictureCache): what has not been drawn lately may go, and comes back on its next use. Lives on
@@ -35,11 +39,15 @@ public:
     double height() const { return _size.height / _density; }
 
     /// The pixels, decoded here and now if need be. Null when they can't be decoded, which is logged once.
-    ImagePtr image();
+    PixelsPtr pixels();
     /// The pixels if they are at hand; otherwise null, and they are asked for in the background.
-    ImagePtr imageIfReady();
-    /// Whether imageIfReady() would answer at once: decoded, or known to be damaged.
-    bool isReady() const { return _image || _damaged; }
+    PixelsPtr pixelsIfReady();
+    /// The pixels as an image of their own, decoded here and now if need be.
+    ImagePtr image();
+    /// The image that this picture was made from, if it was.
+    const ImagePtr& source() const { return _source; }
+    /// Whether pixelsIfReady() would answer at once: decoded, or known to be damaged.
+    bool isReady() const { return _pixels || _damaged; }
     /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.
@@ -49,13 +57,14 @@ private:
     friend class PictureCache;
 
     void request(bool isNeeded);
-    void receive(ImagePtr image);
+    void receive(PixelsPtr pixels);
     std::size_t decodedBytes() const;
 
     Size _size;
     double _density;
     Decoder _decoder;
-    ImagePtr _image;
+    ImagePtr _source;
+    PixelsPtr _pixels;
     bool _damaged = false;
     bool _requested = false;
     /// Asked for by a frame, rather than ahead of need.

@@ -72,8 +72,8 @@ void drawContent(Canvas& canvas, const DisplayObject& object, const Matrix& matr
     }
     const Canvas::Clip clip(canvas, object.scrollRect(), matrix);
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (const ImagePtr image = bitmap->image()) {
-            drawImage(canvas, Canvas(*image), imageToScreen(image->density(), matrix), quality);
+        if (const PixelsPtr pixels = bitmap->picture() ? bitmap->picture()->pixels() : nullptr) {
+            drawImage(canvas, *pixels, imageToScreen(bitmap->picture()->density(), matrix), quality);
         }
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         drawShape(canvas, *shape, matrix);
@@ -144,9 +144,9 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
     return cropped;
 }
 
-Canvas rasterizeImage(const Image& image, const Matrix& matrix, const Rect& area, Quality quality) {
+Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality) {
     Canvas canvas(area);
-    drawImage(canvas, Canvas(image), imageToScreen(image.density(), matrix), quality);
+    drawImage(canvas, pixels, imageToScreen(density, matrix), quality);
     return canvas;
 }
 

@@ -19,7 +19,7 @@ Matrix imageToScreen(double density, const Matrix& matrix);
 Rect drawnArea(const DisplayObject& object, const Matrix& matrix);
 /// The object with its filters, but without its own alpha and blend mode, within `area`.
 Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
-/// The same for a bitmap of this image without filters or a window, which `matrix` places. Safe on any thread.
-Canvas rasterizeImage(const Image& image, const Matrix& matrix, const Rect& area, Quality quality);
+/// The same for a bitmap of these pixels without filters or a window, which `matrix` places. Safe on any thread.
+Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality);
 
 } // namespace runtime

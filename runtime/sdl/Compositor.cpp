@@ -89,8 +89,9 @@ void Compositor::repaintOnCpu(const Rect& damage) {
 }
 
 void Compositor::repaintOnGpu(const Rect& damage) {
-    std::erase_if(_textures, [this](const auto& entry) {
-        return std::ranges::find(_strokes, entry.first, &Stroke::picture) == _strokes.end();
+    const auto keyOf = [](const Stroke& stroke) { return TextureKey{stroke.picture, stroke.blend, stroke.use}; };
+    std::erase_if(_textures, [&](const auto& entry) {
+        return std::ranges::none_of(_strokes, [&](const Stroke& stroke) { return keyOf(stroke) == entry.first; });
     });
     SDL_SetRenderTarget(&_target, _frame.get());
     for (const Stroke& stroke : _strokes) {
@@ -100,7 +101,7 @@ void Compositor::repaintOnGpu(const Rect& damage) {
         }
         SDL_RenderSetClipRect(&_target, &pixels);
         if (const auto& picture = stroke.picture) {
-            _textures.try_emplace(picture, _target, *picture, stroke.blend, stroke.use)
+            _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use)
                 .first->second.draw(stroke.matrix, stroke.alpha);
         } else {
             SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);

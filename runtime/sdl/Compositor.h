@@ -3,6 +3,7 @@
 #include "runtime/sdl/Texture.h"
 
 #include <map>
+#include <tuple>
 
 namespace runtime {
 
@@ -50,8 +51,9 @@ private:
     Handle<SDL_Texture, SDL_DestroyTexture> _frame;
     /// Without a GPU: where the frame is painted.
     std::optional<Canvas> _canvas;
-    /// With one: the pictures of the strokes.
-    std::map<std::shared_ptr<const Canvas>, Texture> _textures;
+    /// With one: the pictures of the strokes, each as it is used. Bitmaps of one picture share its pixels.
+    using TextureKey = std::tuple<std::shared_ptr<const Canvas>, BlendMode, Texture::Use>;
+    std::map<TextureKey, Texture> _textures;
 };
 
 } // namespace runtime

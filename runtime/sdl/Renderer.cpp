@@ -144,9 +144,10 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
 std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, Memo& memo, const Matrix& matrix,
                                                   const Rect& area, Quality quality, Picture* picture) {
     if (picture && quality == Quality::Fine && _preparation == Preparation::Background) {
-        if (const ImagePtr image = pixelsOf(*picture)) {
-            return prepared(memo, matrix, area,
-                            [image, matrix, area] { return rasterizeImage(*image, matrix, area, Quality::Fine); });
+        if (const PixelsPtr pixels = pixelsOf(*picture)) {
+            return prepared(memo, matrix, area, [pixels, density = picture->density(), matrix, area] {
+                return rasterizePixels(*pixels, density, matrix, area, Quality::Fine);
+            });
         }
         if (!picture->isReady()) {
             return nullptr;
@@ -167,8 +168,8 @@ std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matri
     return job->result ? std::exchange(job, nullptr)->result : nullptr;
 }
 
-ImagePtr Renderer::pixelsOf(Picture& picture) {
-    return _preparation == Preparation::Inline ? picture.image() : picture.imageIfReady();
+PixelsPtr Renderer::pixelsOf(Picture& picture) {
+    return _preparation == Preparation::Inline ? picture.pixels() : picture.pixelsIfReady();
 }
 
 bool Renderer::picturesReady(const DisplayObject& object) {
@@ -186,7 +187,7 @@ bool Renderer::picturesReady(const DisplayObject& object) {
     if (!bitmap || !bitmap->picture()) {
         return true;
     }
-    bitmap->picture()->imageIfReady();
+    bitmap->picture()->pixelsIfReady();
     return bitmap->picture()->isReady();
 }
 
@@ -216,16 +217,10 @@ bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool m
         return false;
     }
     if (!memo.image) {
-        const ImagePtr image = pixelsOf(picture);
-        if (!image) {
+        memo.image = pixelsOf(picture);
+        if (!memo.image) {
             // A damaged picture shows nothing; one that is on its way makes the frame wait.
             _waiting = _waiting || !picture.isReady();
-            return true;
-        }
-        if (_preparation == Preparation::Inline) {
-            memo.image = std::make_shared<Canvas>(*image);
-        } else if (!(memo.image = prepared(memo, {}, {}, [image] { return Canvas(*image); }))) {
-            _waiting = true;
             return true;
         }
     } else {

@@ -66,8 +66,8 @@ private:
         BlendMode blend = BlendMode::Normal;
         Matrix lastMatrix;
         std::optional<Stamp> stamp;
-        /// A bitmap's image, ready to be warped.
-        std::shared_ptr<const Canvas> image;
+        /// A bitmap's pixels, to be warped.
+        PixelsPtr image;
         std::shared_ptr<Job> job;
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
@@ -79,7 +79,7 @@ private:
     Memo& recall(const DisplayObject& object, const Context& context);
     bool warp(Picture& picture, Memo& memo, const Context& context, bool moving);
     /// The picture's pixels, or null: damaged, or not yet decoded, which makes the frame wait.
-    ImagePtr pixelsOf(Picture& picture);
+    PixelsPtr pixelsOf(Picture& picture);
     /// Whether every picture within the object can be drawn now; asks for those that can't.
     bool picturesReady(const DisplayObject& object);
     /// A new stamp; null while it is being made in the background.

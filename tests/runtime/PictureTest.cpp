@@ -55,11 +55,12 @@ TEST_F(Pictures, AreDecodedInTheBackgroundAheadOfNeedOrForAFrame) {
     const auto ahead = makePicture({1, 0, 0, 255});
     const auto needed = makePicture({2, 0, 0, 255});
     ahead->prefetch();
-    EXPECT_EQ(needed->imageIfReady(), nullptr);
+    EXPECT_EQ(needed->pixelsIfReady(), nullptr);
     EXPECT_FALSE(ahead->isReady() || needed->isReady());
     settle();
     EXPECT_TRUE(ahead->isReady());
-    EXPECT_EQ(needed->imageIfReady()->at(0, 0).red, 2);
+    EXPECT_TRUE(needed->pixelsIfReady());
+    EXPECT_EQ(needed->image()->at(0, 0).red, 2);
     EXPECT_EQ(decodes, 2);
 
     // Gone with its picture, a request reports to nobody.
@@ -73,7 +74,7 @@ TEST_F(Pictures, OneThatFailsToDecodeLaterIsLoggedOnceAndShowsNothing) {
         log.lines.clear();
         const auto picture = makePicture({}, decoded);
         EXPECT_EQ(picture->image(), nullptr);
-        EXPECT_EQ(picture->imageIfReady(), nullptr);
+        EXPECT_EQ(picture->pixelsIfReady(), nullptr);
         EXPECT_TRUE(picture->isReady());
         settle();
         EXPECT_EQ(log.lines.size(), 1);
