@@ -143,8 +143,10 @@ Numbers probeIdle(int level) {
 }
 
 Numbers probeCover() {
-    // SDL takes the first renderer that serves, unless this names one.
+    // SDL takes the first renderer that serves, unless this names one; and it would hand the software renderer's
+    // frame to the GPU's driver to show, which on a machine without a GPU is a large program of its own.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     double resident = 0;
     std::atomic<bool> heard = false;
     runGame(

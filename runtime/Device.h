@@ -23,7 +23,7 @@ struct Device {
     /// Where nobody looks, a package's pictures are left blank at their true size, which spares decoding them.
     bool showsPictures = true;
     /// How many bytes of decoded pictures are kept beyond those on the screen.
-    std::size_t pictureBudget = std::size_t{96} << 20;
+    std::size_t pictureBudget = std::size_t{64} << 20;
     /// Hands a link to the system and answers whether it was taken. Go through openLink, which vets the link first.
     std::function<bool(const std::string& url)> launchLink = [](const std::string&) { return false; };
     std::function<void(const std::string& text)> setClipboardText = [](const std::string&) {};

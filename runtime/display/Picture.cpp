@@ -26,7 +26,7 @@ Picture::Picture(Size size, double density, Decoder decoder)
 
 Picture::Picture(ImagePtr image)
     : _size(image ? image->size() : Size{}), _density(image ? image->density() : 1), _source(std::move(image)),
-      _pixels(_source ? std::make_shared<const Canvas>(*_source) : nullptr), _damaged(!_source) {}
+      _damaged(!_source) {}
 
 Picture::~Picture() {
     if (_cache) {
@@ -40,12 +40,19 @@ PixelsPtr Picture::pixels() {
         receive(decodeSafely(_decoder));
     }
     touch();
-    return _pixels;
+    return pixelsOfSource();
 }
 
 PixelsPtr Picture::pixelsIfReady() {
     request(true);
     touch();
+    return pixelsOfSource();
+}
+
+const PixelsPtr& Picture::pixelsOfSource() {
+    if (_source && !_pixels) {
+        _pixels = std::make_shared<const Canvas>(*_source);
+    }
     return _pixels;
 }
 

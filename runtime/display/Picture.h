@@ -47,7 +47,7 @@ public:
     /// The image that this picture was made from, if it was.
     const ImagePtr& source() const { return _source; }
     /// Whether pixelsIfReady() would answer at once: decoded, or known to be damaged.
-    bool isReady() const { return _pixels || _damaged; }
+    bool isReady() const { return _pixels || _source || _damaged; }
     /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.
@@ -56,6 +56,8 @@ public:
 private:
     friend class PictureCache;
 
+    /// The pixels that are at hand, made from the source image on first use.
+    const PixelsPtr& pixelsOfSource();
     void request(bool isNeeded);
     void receive(PixelsPtr pixels);
     std::size_t decodedBytes() const;

@@ -1,5 +1,7 @@
 #include "runtime/sdl/Compositor.h"
 
+#include "runtime/Runtime.h"
+
 namespace runtime {
 
 namespace {
@@ -52,7 +54,32 @@ void Compositor::present() {
     }
 }
 
+bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner) {
+    if (!_hasGpu) {
+        return true;
+    }
+    bool ready = true;
+    for (const Stroke& stroke : strokes) {
+        const TextureKey key = keyOf(stroke);
+        if (!stroke.picture || _textures.contains(key)) {
+            continue;
+        }
+        const auto [upload, isNew] = _uploads.try_emplace(key, std::make_shared<Block<std::uint32_t>>());
+        if (isNew) {
+            background().run(
+                owner,
+                [picture = stroke.picture, blend = stroke.blend, use = stroke.use] {
+                    return Texture::uploadForm(*picture, blend, use);
+                },
+                [made = upload->second](Block<std::uint32_t> pixels) { *made = std::move(pixels); });
+        }
+        ready = ready && *upload->second;
+    }
+    return ready;
+}
+
 void Compositor::discardTextures() {
+    _uploads.clear();
     _textures.clear();
     _frame.reset();
 }
@@ -89,10 +116,10 @@ void Compositor::repaintOnCpu(const Rect& damage) {
 }
 
 void Compositor::repaintOnGpu(const Rect& damage) {
-    const auto keyOf = [](const Stroke& stroke) { return TextureKey{stroke.picture, stroke.blend, stroke.use}; };
-    std::erase_if(_textures, [&](const auto& entry) {
+    const auto unused = [&](const auto& entry) {
         return std::ranges::none_of(_strokes, [&](const Stroke& stroke) { return keyOf(stroke) == entry.first; });
-    });
+    };
+    std::erase_if(_textures, unused);
     SDL_SetRenderTarget(&_target, _frame.get());
     for (const Stroke& stroke : _strokes) {
         const SDL_Rect pixels = toPixels(stroke.area.intersected(damage));
@@ -101,8 +128,17 @@ void Compositor::repaintOnGpu(const Rect& damage) {
         }
         SDL_RenderSetClipRect(&_target, &pixels);
         if (const auto& picture = stroke.picture) {
-            _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use)
-                .first->second.draw(stroke.matrix, stroke.alpha);
+            auto texture = _textures.find(keyOf(stroke));
+            if (texture == _textures.end()) {
+                const auto upload = _uploads.find(keyOf(stroke));
+                texture = upload != _uploads.end() && *upload->second
+                              ? _textures
+                                    .try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use,
+                                                 upload->second->get())
+                                    .first
+                              : _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use).first;
+            }
+            texture->second.draw(stroke.matrix, stroke.alpha);
         } else {
             SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(&_target, channel(stroke.color, 16), channel(stroke.color, 8),
@@ -112,6 +148,7 @@ void Compositor::repaintOnGpu(const Rect& damage) {
     }
     SDL_RenderSetClipRect(&_target, nullptr);
     SDL_SetRenderTarget(&_target, nullptr);
+    std::erase_if(_uploads, [&](const auto& entry) { return _textures.contains(entry.first) || unused(entry); });
 }
 
 } // namespace runtime

@@ -31,6 +31,9 @@ public:
     explicit Compositor(SDL_Renderer& target);
 
     bool hasGpu() const { return _hasGpu; }
+    /// With a GPU: whether the textures of these strokes can be made at once. Those that can't are prepared in the
+    /// background, tied to `owner`.
+    bool prepare(std::span<const Stroke> strokes, const Lifetime& owner);
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
     void paint(const Rect& screen, std::vector<Stroke> strokes);
     /// Shows the last frame again.
@@ -53,7 +56,10 @@ private:
     std::optional<Canvas> _canvas;
     /// With one: the pictures of the strokes, each as it is used. Bitmaps of one picture share its pixels.
     using TextureKey = std::tuple<std::shared_ptr<const Canvas>, BlendMode, Texture::Use>;
+    static TextureKey keyOf(const Stroke& stroke) { return {stroke.picture, stroke.blend, stroke.use}; }
     std::map<TextureKey, Texture> _textures;
+    /// Pixels in their upload form, null until they have been made.
+    std::map<TextureKey, std::shared_ptr<Block<std::uint32_t>>> _uploads;
 };
 
 } // namespace runtime

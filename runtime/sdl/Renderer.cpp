@@ -46,6 +46,8 @@ void Renderer::draw(const Stage& stage) {
     _lastMemos.swap(_memos);
     drawObject(stage, {.clip = _screen});
     _lastMemos.clear();
+    // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
+    _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs));
     if (_waiting) {
         _compositor.present();
     } else {

@@ -40,7 +40,25 @@ Uint8 toOpacity(double alpha) {
     return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
+Block<std::uint32_t> Texture::uploadForm(const Canvas& canvas, BlendMode blend, Use use) {
+    auto block = makeBlock<std::uint32_t>(canvas.pixels().size());
+    const std::span pixels(block.get(), canvas.pixels().size());
+    // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
+    if (blend == BlendMode::Multiply) {
+        std::ranges::copy(canvas.pixels(), pixels.begin());
+        return block;
+    }
+    std::ranges::transform(canvas.pixels(), pixels.begin(), [](PackedPixel pixel) { return unpremultiply(pixel); });
+    if (use == Use::Warp) {
+        bleed(pixels, canvas.size());
+    }
+    return block;
+}
+
 Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use)
+    : Texture(renderer, canvas, blend, use, uploadForm(canvas, blend, use).get()) {}
+
+Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, const std::uint32_t* pixels)
     : _renderer(&renderer), _area(canvas.area()), _blend(blend),
       _texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, canvas.size().width,
                                  canvas.size().height)) {
@@ -48,22 +66,10 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
         log("A picture can't be shown: {}", SDL_GetError());
         return;
     }
-    const int pitch = canvas.size().width * 4;
     SDL_SetTextureScaleMode(_texture.get(), use == Use::Warp ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
-    if (blend == BlendMode::Multiply) {
-        SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_MUL);
-        SDL_UpdateTexture(_texture.get(), nullptr, canvas.pixels().data(), pitch);
-        return;
-    }
-    const auto block = makeBlock<std::uint32_t>(canvas.pixels().size());
-    const std::span straight(block.get(), canvas.pixels().size());
-    std::ranges::transform(canvas.pixels(), straight.begin(), [](PackedPixel pixel) { return unpremultiply(pixel); });
-    if (use == Use::Warp) {
-        bleed(straight, canvas.size());
-    }
-    SDL_SetTextureBlendMode(_texture.get(), blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_UpdateTexture(_texture.get(), nullptr, straight.data(), pitch);
+    const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL};
+    SDL_SetTextureBlendMode(_texture.get(), modes[static_cast<int>(blend)]);
+    SDL_UpdateTexture(_texture.get(), nullptr, pixels, canvas.size().width * 4);
 }
 
 void Texture::draw(const Matrix& matrix, double alpha) const {

@@ -13,7 +13,12 @@ public:
     /// Pixel for pixel, or smoothed through any transform.
     enum class Use { Copy, Warp };
 
+    /// The pixels as the GPU takes them for that blend and use. Slow for a large canvas; safe on any thread.
+    static Block<std::uint32_t> uploadForm(const Canvas& canvas, BlendMode blend, Use use);
+
     Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use);
+    /// From pixels in their upload form.
+    Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, const std::uint32_t* pixels);
 
     /// `matrix` maps the canvas's place to the screen.
     void draw(const Matrix& matrix, double alpha) const;

@@ -13,8 +13,8 @@ namespace {
 
 /// Generous, because a worker may do nothing but wait for the network while pictures queue up behind it.
 constexpr std::size_t MAX_WORKERS = 12;
-/// Work ahead of need holds memory that may never be used, such as decoded pictures: a little at a time.
-constexpr std::size_t MAX_AHEAD_OF_NEED = 2;
+/// Work ahead of need holds memory that may never be used, such as decoded pictures: one job at a time.
+constexpr std::size_t MAX_AHEAD_OF_NEED = 1;
 
 struct Job {
     Lifetime::Watch owner;

@@ -92,7 +92,7 @@ InteractiveSprite& ExporterSupport::addSpriteFromVEP(IDocument& document, runtim
 
 InteractiveSprite& ExporterSupport::addSprite(IDocument& document, runtime::Sprite& target, const Object& object,
                                               const std::string& assetId) {
-    return addBitmap(document, target, object, std::make_shared<runtime::Bitmap>(embeddedImage(assetId)));
+    return addBitmap(document, target, object, std::make_shared<runtime::Bitmap>(embeddedPicture(assetId)));
 }
 
 InteractiveSprite& ExporterSupport::addQuad(IDocument& document, runtime::Sprite& target, const Object& object,
@@ -152,6 +152,16 @@ runtime::ImagePtr ExporterSupport::embeddedImage(const std::string& assetId) {
         entry->second = mask ? maskedBitmapData(color, *mask) : color;
     }
     return entry->second;
+}
+
+const runtime::PicturePtr& ExporterSupport::embeddedPicture(const std::string& assetId) {
+    static std::map<std::string, runtime::PicturePtr> pictures;
+    auto& picture = pictures[assetId];
+    if (!picture) {
+        const auto image = embeddedImage(assetId);
+        picture = image ? std::make_shared<runtime::Picture>(image) : nullptr;
+    }
+    return picture;
 }
 
 void ExporterSupport::registerFont(const std::string& name, FontRenderer fontRenderer) {

@@ -52,6 +52,8 @@ public:
     /// The built-in colour image Pictures/<assetId>.jpg joined with the mask Pictures/<assetId>_mask.png. Either may
     /// be missing; with neither the result is null.
     static runtime::ImagePtr embeddedImage(const std::string& assetId);
+    /// The same, shared by every bitmap that shows it.
+    static const runtime::PicturePtr& embeddedPicture(const std::string& assetId);
 
     static void registerFont(const std::string& name, FontRenderer fontRenderer);
     /// Lets go of the pictures of the document's objects and echoes, which stay in place.

@@ -57,7 +57,7 @@ Child& attach(DisplayObject& holder, const std::string& name) {
 
 runtime::Bitmap& attachPicture(DisplayObject& holder, const std::string& picture) {
     auto& bitmap = attach<runtime::Bitmap>(holder, picture + "Bitmap");
-    bitmap.setImage(ExporterSupport::embeddedImage("Skin_" + picture));
+    bitmap.setPicture(ExporterSupport::embeddedPicture("Skin_" + picture));
     return bitmap;
 }
 
