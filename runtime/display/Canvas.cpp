@@ -58,10 +58,19 @@ Canvas::Canvas(const Rect& area)
 Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width, 1.0 * image.size().height}) {
     PackedPixel* target = _pixels.get();
     for (const auto [red, green, blue, alpha] : image.pixels()) {
-        *target++ = alpha == 255 ? pack(red, green, blue, alpha)
-                                 : pack((red * alpha + 127) / 255, (green * alpha + 127) / 255,
-                                        (blue * alpha + 127) / 255, alpha);
+        *target++ = pack(red, green, blue, alpha);
     }
+    premultiply();
+}
+
+void Canvas::premultiply() {
+    for (PackedPixel& pixel : pixels()) {
+        if (const unsigned alpha = pixel >> 24; alpha != 255) {
+            const auto scaled = [&](int shift) { return (channel(pixel, shift) * alpha + 127) / 255; };
+            pixel = pack(scaled(16), scaled(8), scaled(0), alpha);
+        }
+    }
+    cairo_surface_mark_dirty(_surface.get());
 }
 
 Image Canvas::toImage(double density) const {

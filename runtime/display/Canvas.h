@@ -57,6 +57,9 @@ public:
     explicit Canvas(const Rect& area);
     explicit Canvas(const Image& image);
 
+    /// Makes straight pixels of colour and alpha premultiplied, as a canvas holds them.
+    void premultiply();
+
     const Rect& area() const { return _area; }
     Size size() const { return {static_cast<int>(_area.width), static_cast<int>(_area.height)}; }
     std::span<PackedPixel> pixels() { return {_pixels.get(), pixelCount()}; }

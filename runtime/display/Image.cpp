@@ -1,6 +1,8 @@
 #include "runtime/display/Image.h"
 
+#include "runtime/display/Canvas.h"
 #include "runtime/display/ImageHeader.h"
+#include "runtime/display/Picture.h"
 #include "runtime/sdl/Surface.h"
 
 #include <SDL_image.h>
@@ -62,6 +64,23 @@ ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
     auto image = std::make_shared<Image>(Size{decoded->w, decoded->h}, Pixel{}, density);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     return SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(*image).get(), nullptr) == 0 ? image : nullptr;
+}
+
+PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
+    Surface decoded = load(bytes);
+    if (decoded && SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
+        decoded = Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (!decoded) {
+        return nullptr;
+    }
+    auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * decoded->w, 1.0 * decoded->h});
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, canvas->pixels().data(), decoded->w * 4) != 0) {
+        return nullptr;
+    }
+    canvas->premultiply();
+    return canvas;
 }
 
 void writePng(const Image& image, const std::filesystem::path& path) {

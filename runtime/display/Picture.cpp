@@ -12,14 +12,21 @@ namespace {
 
 PixelsPtr decodeSafely(const Picture::Decoder& decoder) {
     try {
-        const ImagePtr image = decoder();
-        return image ? std::make_shared<const Canvas>(*image) : nullptr;
+        return decoder();
     } catch (const std::exception&) {
         return nullptr;
     }
 }
 
 } // namespace
+
+PixelsPtr pixelsOf(const Image& image) {
+    return std::make_shared<const Canvas>(image);
+}
+
+PixelsPtr blankPixels(Size size) {
+    return std::make_shared<const Canvas>(Rect{0, 0, 1.0 * size.width, 1.0 * size.height});
+}
 
 Picture::Picture(Size size, double density, Decoder decoder)
     : _size(size), _density(density), _decoder(std::move(decoder)) {}

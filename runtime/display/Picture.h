@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <span>
 
 namespace runtime {
 
@@ -16,13 +17,20 @@ class PictureCache;
 /// Pixels as the rasteriser takes them: premultiplied, in whole screen pixels. Never changes once shared.
 using PixelsPtr = std::shared_ptr<const Canvas>;
 
+// Each is safe on any thread.
+/// Decodes a PNG or a JPEG as decodeImage would, without an image in between. Null when it can't.
+PixelsPtr decodePixels(std::span<const std::uint8_t> bytes);
+PixelsPtr pixelsOf(const Image& image);
+/// Transparent.
+PixelsPtr blankPixels(Size size);
+
 /// A picture that is kept as it is stored, compressed, and decoded when it is needed. The decoded pixels are a cache
 /// with a budget (see PictureCache): what has not been drawn lately may go, and comes back on its next use. Lives on
 /// the main thread; only its decoder runs elsewhere.
 class Picture : public Lifetime {
 public:
     /// Runs on any thread and touches only what it owns. Answers null, or throws, when the bytes are damaged.
-    using Decoder = std::function<ImagePtr()>;
+    using Decoder = std::function<PixelsPtr()>;
 
     /// `size` is in pixels, as the stored picture claims.
     Picture(Size size, double density, Decoder decoder);

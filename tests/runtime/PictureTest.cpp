@@ -1,4 +1,5 @@
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Canvas.h"
 #include "runtime/display/Filter.h"
 #include "runtime/sdl/Offscreen.h"
 #include "tests/support/TestRuntime.h"
@@ -13,9 +14,10 @@ class Pictures : public support::TestRuntime {
 protected:
     /// A picture whose decoder counts its calls, and answers `decoded` when that is set.
     PicturePtr makePicture(Pixel color, const std::optional<ImagePtr>& decoded = {}) {
-        return std::make_shared<Picture>(SIDE, 1, [this, color, decoded] {
+        return std::make_shared<Picture>(SIDE, 1, [this, color, decoded]() -> PixelsPtr {
             ++decodes;
-            return decoded ? *decoded : std::make_shared<const Image>(SIDE, color);
+            const ImagePtr image = decoded ? *decoded : std::make_shared<const Image>(SIDE, color);
+            return image ? std::make_shared<const Canvas>(*image) : nullptr;
         });
     }
 

@@ -11,13 +11,13 @@ namespace varnholt {
 namespace {
 
 /// One for each size: the sanitizers make every large allocation dear, even one that is never touched.
-runtime::ImagePtr blankPicture(runtime::Size size) {
+runtime::PixelsPtr blankPicture(runtime::Size size) {
     static std::mutex mutex;
-    static std::map<std::pair<int, int>, runtime::ImagePtr> blanks;
+    static std::map<std::pair<int, int>, runtime::PixelsPtr> blanks;
     const std::lock_guard lock(mutex);
-    runtime::ImagePtr& blank = blanks[{size.width, size.height}];
+    runtime::PixelsPtr& blank = blanks[{size.width, size.height}];
     if (!blank) {
-        blank = std::make_shared<runtime::Image>(size, runtime::Pixel{}, PICTURE_DENSITY);
+        blank = runtime::blankPixels(size);
     }
     return blank;
 }
@@ -76,9 +76,9 @@ runtime::Size DecodingPackage::measure(std::span<const std::uint8_t> bytes) {
     return size ? *size : throw std::runtime_error("Not a picture");
 }
 
-runtime::ImagePtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
+runtime::PixelsPtr DecodingPackage::decode(std::span<const std::uint8_t> bytes) {
     if (runtime::device().showsPictures) {
-        return runtime::decodeImage(bytes, PICTURE_DENSITY);
+        return runtime::decodePixels(bytes);
     }
     const auto size = runtime::measureImage(bytes);
     return size ? blankPicture(*size) : nullptr;

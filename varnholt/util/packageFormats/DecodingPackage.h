@@ -34,7 +34,7 @@ protected:
     static runtime::Bytes read(const std::filesystem::path& file);
     /// Throws std::runtime_error when the bytes are no picture of a size that can be decoded.
     static runtime::Size measure(std::span<const std::uint8_t> bytes);
-    static runtime::ImagePtr decode(std::span<const std::uint8_t> bytes);
+    static runtime::PixelsPtr decode(std::span<const std::uint8_t> bytes);
 
     /// The package's pictures by asset id. Throws std::runtime_error when the package can't be read.
     virtual Openers open(const std::filesystem::path& path) const = 0;

@@ -1,5 +1,6 @@
 #include "varnholt/util/packageFormats/VarnDizuzoPackage.h"
 
+#include "runtime/Runtime.h"
 #include "runtime/display/ImageHeader.h"
 #include "varnholt/util/packageFormats/MaskedBitmapData.h"
 
@@ -72,13 +73,14 @@ DecodingPackage::Openers VarnDizuzoPackage::open(const std::filesystem::path& pa
             if (!maskData.empty()) {
                 measure(maskData);
             }
-            return Source{measure(colorData), [file, colorData, maskData]() -> runtime::ImagePtr {
-                              auto color = decode(colorData);
-                              if (!color || maskData.empty()) {
-                                  return color;
+            return Source{measure(colorData), [file, colorData, maskData]() -> runtime::PixelsPtr {
+                              if (maskData.empty() || !runtime::device().showsPictures) {
+                                  return decode(colorData);
                               }
-                              const auto mask = decode(maskData);
-                              return mask ? maskedBitmapData(color, *mask) : nullptr;
+                              const auto color = runtime::decodeImage(colorData, PICTURE_DENSITY);
+                              const auto mask = runtime::decodeImage(maskData);
+                              const auto masked = color && mask ? maskedBitmapData(color, *mask) : nullptr;
+                              return masked ? runtime::pixelsOf(*masked) : nullptr;
                           }};
         };
     }
