@@ -6,6 +6,8 @@ namespace runtime {
 
 namespace {
 
+constexpr std::size_t UPLOAD_PER_FRAME = std::size_t{16} << 20;
+
 bool usesGpu(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
@@ -59,6 +61,7 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
         return true;
     }
     bool ready = true;
+    std::size_t uploaded = 0;
     for (const Stroke& stroke : strokes) {
         const TextureKey key = keyOf(stroke);
         if (!stroke.picture || _textures.contains(key)) {
@@ -73,7 +76,14 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
                 },
                 [made = upload->second](Block<std::uint32_t> pixels) { *made = std::move(pixels); });
         }
-        ready = ready && *upload->second;
+        // Handing pixels to the GPU takes the main thread's time too, so a frame hands over a share at most.
+        if (*upload->second && uploaded < UPLOAD_PER_FRAME) {
+            uploaded += stroke.picture->pixels().size_bytes();
+            _textures.try_emplace(key, _target, *stroke.picture, stroke.blend, stroke.use, upload->second->get());
+            _uploads.erase(upload);
+        } else {
+            ready = false;
+        }
     }
     return ready;
 }
