@@ -58,7 +58,7 @@ PixelsPtr Picture::pixelsIfReady() {
 
 const PixelsPtr& Picture::pixelsOfSource() {
     if (_source && !_pixels) {
-        _pixels = std::make_shared<const Canvas>(*_source);
+        _pixels = pixelsOf(*_source);
     }
     return _pixels;
 }

@@ -138,17 +138,9 @@ void Compositor::repaintOnGpu(const Rect& damage) {
         }
         SDL_RenderSetClipRect(&_target, &pixels);
         if (const auto& picture = stroke.picture) {
-            auto texture = _textures.find(keyOf(stroke));
-            if (texture == _textures.end()) {
-                const auto upload = _uploads.find(keyOf(stroke));
-                texture = upload != _uploads.end() && *upload->second
-                              ? _textures
-                                    .try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use,
-                                                 upload->second->get())
-                                    .first
-                              : _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use).first;
-            }
-            texture->second.draw(stroke.matrix, stroke.alpha);
+            // After `prepare` the texture is there; a frame that must be complete at once makes it here.
+            _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use)
+                .first->second.draw(stroke.matrix, stroke.alpha);
         } else {
             SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(&_target, channel(stroke.color, 16), channel(stroke.color, 8),
@@ -158,7 +150,7 @@ void Compositor::repaintOnGpu(const Rect& damage) {
     }
     SDL_RenderSetClipRect(&_target, nullptr);
     SDL_SetRenderTarget(&_target, nullptr);
-    std::erase_if(_uploads, [&](const auto& entry) { return _textures.contains(entry.first) || unused(entry); });
+    std::erase_if(_uploads, unused);
 }
 
 } // namespace runtime

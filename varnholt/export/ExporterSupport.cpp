@@ -178,7 +178,10 @@ void ExporterSupport::releasePictures(const IDocument& document) {
 }
 
 void ExporterSupport::dispose(IDocument& document) {
-    releasePictures(document);
+    // An object lets go of its own pictures as it is disposed of.
+    for (const Echo& echo : document.echoes()) {
+        releaseChildPictures(echo);
+    }
     for (InteractiveSprite& object : document.allObjects()) {
         object.dispose();
     }
