@@ -24,6 +24,8 @@ struct Device {
     bool showsPictures = true;
     /// How many bytes of decoded pictures are kept beyond those on the screen.
     std::size_t pictureBudget = std::size_t{64} << 20;
+    /// How many bytes of decoded sound effects are kept beyond those that are playing.
+    std::size_t soundBudget = std::size_t{8} << 20;
     /// Hands a link to the system and answers whether it was taken. Go through openLink, which vets the link first.
     std::function<bool(const std::string& url)> launchLink = [](const std::string&) { return false; };
     std::function<void(const std::string& text)> setClipboardText = [](const std::string&) {};

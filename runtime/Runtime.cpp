@@ -23,7 +23,7 @@ namespace runtime {
 
 struct Runtime::State {
     State(Device machine, Size stageSize)
-        : device(std::move(machine)), sounds(device.hasAudio), pictures(device.pictureBudget),
+        : device(std::move(machine)), sounds(device.hasAudio, device.soundBudget), pictures(device.pictureBudget),
           stage(std::make_shared<Stage>(stageSize)) {}
 
     Device device;

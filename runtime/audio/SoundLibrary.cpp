@@ -25,8 +25,11 @@ struct Sound {
     std::span<const std::uint8_t> mp3;
     /// Decoded at the first play: most sounds of a run are never heard.
     Chunk decoded{nullptr, Mix_FreeChunk};
+    /// When it was last played, counted in plays.
+    std::uint64_t lastPlay = 0;
 
     SDL_RWops* open() const { return SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())); }
+    std::size_t decodedBytes() const { return decoded ? decoded->alen : 0; }
 };
 
 bool openAudioDevice() {
@@ -56,6 +59,11 @@ struct SoundLibrary::State {
     std::unordered_map<std::string, Sound> sounds;
     std::unordered_map<std::string, double> volumes;
     std::array<std::string, VOICES> voiceGroups;
+    /// What each voice was last given.
+    std::array<const Sound*, VOICES> voiceSounds{};
+    std::size_t budget = 0;
+    std::size_t decodedBytes = 0;
+    std::uint64_t plays = 0;
     Music loop{nullptr, Mix_FreeMusic};
     std::string loopGroup;
     double loopVolume = 1;
@@ -67,6 +75,38 @@ struct SoundLibrary::State {
             return nullptr;
         }
         return &found->second;
+    }
+
+    bool isPlaying(const Sound& sound) const {
+        for (int voice = 0; voice < VOICES; ++voice) {
+            if (voiceSounds[voice] == &sound && Mix_Playing(voice)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void decode(Sound& sound) {
+        sound.decoded.reset(Mix_LoadWAV_RW(sound.open(), SDL_TRUE));
+        decodedBytes += sound.decodedBytes();
+    }
+
+    /// Lets go of the effects that have been played least lately, beyond the budget. Freeing a chunk would stop the
+    /// voices that play it, so those stay.
+    void keepToBudget() {
+        while (decodedBytes > budget) {
+            Sound* oldest = nullptr;
+            for (auto& [name, sound] : sounds) {
+                if (sound.decoded && (!oldest || sound.lastPlay < oldest->lastPlay) && !isPlaying(sound)) {
+                    oldest = &sound;
+                }
+            }
+            if (!oldest) {
+                return;
+            }
+            decodedBytes -= oldest->decodedBytes();
+            oldest->decoded.reset();
+        }
     }
 
     double volume(const std::string& group) const {
@@ -89,7 +129,8 @@ struct SoundLibrary::State {
     }
 };
 
-SoundLibrary::SoundLibrary(bool audible) : _state(std::make_unique<State>()) {
+SoundLibrary::SoundLibrary(bool audible, std::size_t budget) : _state(std::make_unique<State>()) {
+    _state->budget = budget;
     _state->isOpen = audible && openAudioDevice();
 }
 
@@ -115,14 +156,17 @@ void SoundLibrary::play(const std::string& name, const std::string& group) {
     }
     if (_state->isOpen) {
         if (!sound->decoded) {
-            sound->decoded.reset(Mix_LoadWAV_RW(sound->open(), SDL_TRUE));
+            _state->decode(*sound);
         }
+        sound->lastPlay = ++_state->plays;
         const int voice = nextVoice();
         _state->voiceGroups[voice] = group;
+        _state->voiceSounds[voice] = sound;
         _state->applyVolumes();
         if (!sound->decoded || Mix_PlayChannel(voice, sound->decoded.get(), 0) < 0) {
             log("Can't play {}: {}", name, Mix_GetError());
         }
+        _state->keepToBudget();
     }
     started.emit(name);
 }
@@ -152,6 +196,10 @@ double SoundLibrary::masterVolume(const std::string& group) const {
 void SoundLibrary::setMasterVolume(const std::string& group, double volume) {
     _state->volumes[group] = std::clamp(volume, 0.0, 1.0);
     _state->applyVolumes();
+}
+
+std::size_t SoundLibrary::decodedBytes() const {
+    return _state->decodedBytes;
 }
 
 bool SoundLibrary::muted() const {

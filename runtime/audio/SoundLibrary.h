@@ -12,8 +12,9 @@ namespace runtime {
 /// Named sounds, played in named groups. Without an audio device everything works, silently.
 class SoundLibrary {
 public:
-    /// Opens the audio device only when `audible`.
-    explicit SoundLibrary(bool audible);
+    /// Opens the audio device only when `audible`. Effects are decoded when they are played, and those that have been
+    /// played least lately are let go when more than `budget` bytes of them are decoded, unless they are playing.
+    explicit SoundLibrary(bool audible, std::size_t budget = std::size_t{8} << 20);
     ~SoundLibrary();
 
     /// `mp3` must outlive the library, as embedded files do. Registering a name again changes nothing.
@@ -28,6 +29,8 @@ public:
     void setMasterVolume(const std::string& group, double volume);
     bool muted() const;
     void setMuted(bool muted);
+    /// The bytes of the effects that are decoded now.
+    std::size_t decodedBytes() const;
 
     /// Emitted with the name of every sound that starts, heard or not.
     Signal<const std::string&> started;

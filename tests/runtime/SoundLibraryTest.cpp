@@ -17,6 +17,8 @@ namespace {
 class SoundLibraryTest : public testing::Test {
 protected:
     static constexpr int WINDOWS_PER_SECOND = 200;
+    /// Holds one decoded tone, but not two.
+    static constexpr std::size_t BUDGET = 64 << 10;
 
     SoundLibraryTest() {
         std::signal(SIGPIPE, SIG_IGN);
@@ -25,7 +27,7 @@ protected:
         environment.set("SDL_AUDIODRIVER", "disk");
         environment.set("SDL_DISKAUDIOFILE", "/dev/fd/" + std::to_string(ends[1]));
         environment.set("SDL_DISKAUDIODELAY", "0");
-        library.emplace(true);
+        library.emplace(true, BUDGET);
         library->registerSound("tone", tone);
         close(ends[1]);
         _output = fdopen(ends[0], "rb");
@@ -78,6 +80,22 @@ TEST_F(SoundLibraryTest, AnEffectPlaysOnceAtTheVolumeOfItsGroup) {
     const auto peaks = listen();
     EXPECT_NEAR(std::ranges::max(peaks), 0.25, 0.05);
     EXPECT_NEAR(std::ranges::count_if(peaks, [](double peak) { return peak > 0.1; }), WINDOWS_PER_SECOND * 0.25, 2);
+}
+
+TEST_F(SoundLibraryTest, EffectsBeyondTheBudgetAreLetGoWhenTheyHaveEndedAndComeBackWhenPlayedAgain) {
+    library->registerSound("again", tone);
+    library->play("tone", "Sound");
+    library->play("again", "Sound");
+    const std::size_t both = library->decodedBytes();
+    EXPECT_GT(both, BUDGET) << "both are playing, so both stay";
+
+    listen();
+    library->play("again", "Sound");
+    EXPECT_EQ(library->decodedBytes(), both / 2);
+    listen();
+    library->play("tone", "Sound");
+    EXPECT_EQ(library->decodedBytes(), both / 2);
+    EXPECT_NEAR(std::ranges::max(listen()), 0.5, 0.05);
 }
 
 TEST_F(SoundLibraryTest, UnknownAndDamagedSoundsAreLogged) {
