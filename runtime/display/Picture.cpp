@@ -151,7 +151,7 @@ void PictureCache::evict() {
     // From the least lately used, which stand last, passing over what is in use now.
     for (auto place = _decoded.end(); _used > _budget && place != _decoded.begin();) {
         Picture& picture = **--place;
-        if (picture._lastUse != _frame) {
+        if (picture._lastUse != _frame && !picture._isKept) {
             place = _decoded.erase(place);
             _used -= picture.decodedBytes();
             picture._cache = nullptr;

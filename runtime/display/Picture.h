@@ -60,6 +60,8 @@ public:
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.
     void touch();
+    /// While kept, the pixels stay decoded once they are, as if shown: for what is one tap away.
+    void keep(bool kept) { _isKept = kept; }
 
 private:
     friend class PictureCache;
@@ -79,6 +81,7 @@ private:
     bool _requested = false;
     /// Asked for by a frame, rather than ahead of need.
     bool _isNeeded = false;
+    bool _isKept = false;
     std::uint64_t _lastUse = 0;
     PictureCache* _cache = nullptr;
     std::list<Picture*>::iterator _place;
@@ -87,7 +90,7 @@ private:
 using PicturePtr = std::shared_ptr<Picture>;
 
 /// The decoded pictures. When they come to more than the budget, those that have been shown least lately are
-/// evicted, except what was shown on the current frame.
+/// evicted, except what was shown on the current frame and what is kept.
 class PictureCache {
 public:
     explicit PictureCache(std::size_t budget) : _budget(budget) {}

@@ -1,8 +1,12 @@
+#include "runtime/display/Bitmap.h"
 #include "runtime/sdl/Offscreen.h"
 #include "tests/support/TestRuntime.h"
 #include "tools/playtest/Routes.h"
+#include "varnholt/escapes/Room.h"
+#include "varnholt/escapes/SceneStack.h"
 #include "varnholt/save/Levels.h"
 #include "varnholt/save/Save.h"
+#include "varnholt/view/level/LevelSelect.h"
 
 #include <sstream>
 
@@ -28,6 +32,25 @@ TEST(WholeGame, IsPlayedFromAFreshSaveByTapsAlone) {
     }
 }
 
+/// Whether every picture that the scene shows is decoded.
+bool isDecoded(const runtime::DisplayObject& object) {
+    if (!object.visible()) {
+        return true;
+    }
+    if (const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(&object); bitmap && bitmap->picture()) {
+        return bitmap->picture()->isReady();
+    }
+    const runtime::Sprite* sprite = object.asSprite();
+    return !sprite || std::ranges::all_of(sprite->children(), [](const auto& child) { return isDecoded(*child); });
+}
+
+/// Going back is one tap away, so the scene below the top one stays decoded whatever the budget.
+bool isSceneBelowDecoded() {
+    const Room* room = LevelSelect::currentRoom();
+    const auto scenes = room ? room->sceneStack().scenes() : RefList<runtime::Sprite>{};
+    return scenes.size() < 2 || isDecoded(scenes[scenes.size() - 2]);
+}
+
 /// What every route ends in, played with each step drawn under that picture budget, or with nothing drawn.
 std::string playRoutes(std::optional<std::size_t> pictureBudget) {
     std::ostringstream output;
@@ -42,6 +65,7 @@ std::string playRoutes(std::optional<std::size_t> pictureBudget) {
                 screen.draw(runtime::stage());
                 game.runtime().settle();
             }
+            EXPECT_TRUE(!pictureBudget || isSceneBelowDecoded()) << step.place;
         }
         driver.play("state");
     }

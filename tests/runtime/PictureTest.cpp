@@ -51,6 +51,18 @@ TEST_F(Pictures, TheLeastLatelyShownGoBeyondTheBudgetAndComeBackWhenNeeded) {
     pictures().beginFrame();
     pictures().setBudget(0);
     EXPECT_EQ(pictures().decodedBytes(), 0);
+
+    // And what is kept, until it is let go.
+    first->keep(true);
+    first->image();
+    pictures().beginFrame();
+    second->image();
+    pictures().beginFrame();
+    EXPECT_TRUE(first->isReady());
+    first->keep(false);
+    third->image();
+    EXPECT_FALSE(first->isReady());
+    EXPECT_EQ(pictures().decodedBytes(), PICTURE_BYTES);
 }
 
 TEST_F(Pictures, AreDecodedInTheBackgroundAheadOfNeedOrForAFrame) {

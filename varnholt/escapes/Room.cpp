@@ -35,16 +35,16 @@ bool isWithin(const runtime::DisplayObject& object, const runtime::DisplayObject
     return false;
 }
 
-/// What the scene shows when it opens: what is hidden now may never be needed.
-void prefetchPictures(const runtime::Sprite& scene) {
+/// The pictures that the scene shows when it opens: what is hidden now may never be needed.
+void forEachOpeningPicture(const runtime::Sprite& scene, const std::function<void(const runtime::PicturePtr&)>& visit) {
     for (const auto& child : scene.children()) {
         if (!child->visible()) {
             continue;
         }
         if (const auto* bitmap = dynamic_cast<const runtime::Bitmap*>(child.get()); bitmap && bitmap->picture()) {
-            bitmap->picture()->prefetch();
+            visit(bitmap->picture());
         } else if (const runtime::Sprite* sprite = child->asSprite()) {
-            prefetchPictures(*sprite);
+            forEachOpeningPicture(*sprite, visit);
         }
     }
 }
@@ -105,7 +105,9 @@ Room::Room(PackagePtr packageBacking, int seed, bool needsActor, int version)
     runtime::timers().frame.connect(_live, [this] { onFrame(); });
 }
 
-Room::~Room() = default;
+Room::~Room() {
+    releaseKeptPictures();
+}
 
 void Room::setSoundHandlers(std::vector<ExporterSupportSound> soundHandlers) {
     _soundHandlers = std::move(soundHandlers);
@@ -179,14 +181,26 @@ void Room::prefetchNeighbours() {
     if (top == std::exchange(_prefetchedAround, top) || !top) {
         return;
     }
+    // Going back is the likeliest tap, and the close-ups may fill the budget: the scene below stays decoded.
+    releaseKeptPictures();
     const auto scenes = _sceneStack->scenes();
     if (scenes.size() > 1) {
-        prefetchPictures(scenes[scenes.size() - 2]);
+        forEachOpeningPicture(scenes[scenes.size() - 2], [this](const runtime::PicturePtr& picture) {
+            picture->keep(true);
+            picture->prefetch();
+            _keptPictures.push_back(picture);
+        });
     }
     for (const auto& [target, scene] : _closeUps) {
         if (isWithin(*target, *top)) {
-            prefetchPictures(*scene);
+            forEachOpeningPicture(*scene, [](const runtime::PicturePtr& picture) { picture->prefetch(); });
         }
+    }
+}
+
+void Room::releaseKeptPictures() {
+    for (const runtime::PicturePtr& picture : std::exchange(_keptPictures, {})) {
+        picture->keep(false);
     }
 }
 

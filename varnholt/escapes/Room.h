@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/Picture.h"
 #include "varnholt/escapes/ReplayRecord.h"
 #include "varnholt/escapes/Scripting.h"
 #include "varnholt/escapes/events/DiamondFoundEvent.h"
@@ -230,8 +231,10 @@ private:
     /// Hands each echo to its object once the scene of that object exists.
     void linkEchoes();
     void onFrame();
-    /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups and the scene below.
+    /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups and the scene below,
+    /// which is also kept decoded.
     void prefetchNeighbours();
+    void releaseKeptPictures();
     void onMessage(const GameplayEvent& event);
     void onBackButton();
     void updateBackButton();
@@ -262,6 +265,8 @@ private:
     /// Each object that opens a close-up, with that scene.
     std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _closeUps;
     const runtime::Sprite* _prefetchedAround = nullptr;
+    /// The pictures of the scene below the top one, kept decoded.
+    std::vector<runtime::PicturePtr> _keptPictures;
 
     std::vector<ExporterSupportSound> _soundHandlers;
     std::unique_ptr<TapBindings> _bindings;
