@@ -74,10 +74,6 @@ std::string sceneOnDisplay(const varnholt::Menu& menu) {
     return top ? top->name() : "none";
 }
 
-bool isBackgroundBusy() {
-    return runtime::background().isBusy();
-}
-
 /// A tween, rather than the pulse of a marker, which never ends.
 bool isTweening() {
     return runtime::tweens().anyRunning();
@@ -126,8 +122,8 @@ public:
     /// Each frame drawn, by the index in RENDERERS, with the seconds of its work.
     std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
     /// After each tap or key press that has changed the scene on display, for each renderer: the seconds from the
-    /// press until the end of the first frame after which it had nothing more to draw and no background work was
-    /// pending. What the other renderer did meanwhile does not count.
+    /// press until the end of the first frame that shows the new scene whole, after which it has nothing more to
+    /// draw. Work ahead of need, for later taps, does not count, nor does what the other renderer did meanwhile.
     std::function<void(const Play&, std::size_t, double)> changed = [](const Play&, std::size_t, double) {};
 
     /// The step that is played, "Room3.route:12".
@@ -172,9 +168,9 @@ private:
             drawing.othersDrew = 0;
         }
         startWork(false);
-        const std::string before = _scene;
+        _sceneOfStep = _scene;
         _driver->run(command);
-        if (!_pressedAt || _scene == before || _driver->isTappedRoomFinished()) {
+        if (!_pressedAt || _scene == _sceneOfStep || _driver->isTappedRoomFinished()) {
             return;
         }
         for (std::size_t index = 0; index < _screens.size(); ++index) {
@@ -224,7 +220,7 @@ private:
                 other.othersDrew += end - start;
             }
         }
-        if (!drawing.restedAt && !drawing.screen->renderer->needsFrame(stage()) && !isBackgroundBusy()) {
+        if (!drawing.restedAt && _scene != _sceneOfStep && !drawing.screen->renderer->needsFrame(stage())) {
             drawing.restedAt = end - drawing.othersDrew;
         }
     }
@@ -239,6 +235,8 @@ private:
     std::string _route;
     std::string _step;
     std::string _scene;
+    /// On display when the step began.
+    std::string _sceneOfStep;
     int _turns = 0;
     int _changedAt = 0;
     bool _wasTweening = false;

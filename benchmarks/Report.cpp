@@ -24,7 +24,8 @@ Whole game: the routes of all the rooms, one after another in one game at 1920x1
   every 30th of the others; every frame would take the better part of an hour. The label is the step and the scene.
 Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
   step. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
-  until the end of the first frame after which the renderer needs no other and no background work is pending.
+  until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
+  background does ahead of need, for the taps after it, does not count.
 Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
   moment is played again up to that moment, in a game of its own, until that moment is the best of three (at most 4
   rounds, as the slowest moment may move elsewhere).
