@@ -5,6 +5,7 @@
 #include "runtime/display/Rasterizer.h"
 #include "runtime/display/Shape.h"
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -14,6 +15,8 @@ namespace {
 
 /// Down to this many screen pixels for one of a picture's, the GPU's smoothing is as good as the rasteriser's.
 constexpr double SMOOTH_GPU_SCALE = 0.75;
+/// So that what changes on every frame, and takes longer than the share, still shows.
+constexpr int MOST_FRAMES_CUT_SHORT = 3;
 
 /// The picture of a bitmap that shows it as it is.
 Picture* plainPicture(const DisplayObject& object) {
@@ -40,6 +43,8 @@ void Renderer::draw(const Stage& stage) {
     _revision = stage.revision();
     _drafted = false;
     _waiting = false;
+    _rasterised = {};
+    _framesCutShort = std::exchange(_isCutShort, false) ? _framesCutShort + 1 : 0;
     _strokes = {Stroke{.area = _screen}};
     pictures().beginFrame();
 
@@ -155,7 +160,20 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             return nullptr;
         }
     }
-    return picturesReady(object) ? std::make_shared<Canvas>(rasterize(object, matrix, area, quality)) : nullptr;
+    if (!picturesReady(object)) {
+        return nullptr;
+    }
+    // What the background can't rasterise, such as text and filters, is done here, a share on each frame. The last
+    // frame stays meanwhile, so a scene still appears whole. A draft can't wait: it is what moves now.
+    if (quality == Quality::Fine && _preparation == Preparation::Background && _rasterised >= _rasterisingShare &&
+        _framesCutShort < MOST_FRAMES_CUT_SHORT) {
+        _isCutShort = true;
+        return nullptr;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    auto stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
+    _rasterised += std::chrono::steady_clock::now() - start;
+    return stamp;
 }
 
 std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matrix, const Rect& area,

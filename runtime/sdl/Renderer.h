@@ -4,6 +4,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/sdl/Compositor.h"
 
+#include <chrono>
 #include <functional>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ namespace runtime {
 /// properly on the first frame after it has come to rest.
 ///
 /// Pictures are decoded, and the stamps of bitmaps rasterised, in the background. Until all that a frame shows is
-/// ready the last frame stays on the screen, so that drawing never waits and a new scene appears whole.
+/// ready the last frame stays on the screen, so that drawing never waits and a new scene appears whole. What only the
+/// main thread can rasterise, such as text, it does a share on each frame.
 class Renderer {
 public:
     /// `Inline` prepares everything while it draws, for a frame that must be complete at once.
@@ -30,6 +32,9 @@ public:
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);
+    /// How long a frame may rasterise on the main thread what the background can't, before it leaves the rest to the
+    /// next frames. No frame does so more than a few times in a row.
+    void setRasterisingShare(std::chrono::nanoseconds share) { _rasterisingShare = share; }
     /// Asks for a whole new frame although the stage has not changed.
     void invalidate();
     /// After the GPU has lost its textures.
@@ -99,6 +104,12 @@ private:
     std::optional<std::uint64_t> _revision;
     bool _drafted = false;
     bool _waiting = false;
+    std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(8);
+    /// The main thread's time for stamps on this frame.
+    std::chrono::steady_clock::duration _rasterised{};
+    /// Whether this frame has left stamps to the next for want of time, and how many frames before it did so in a row.
+    bool _isCutShort = false;
+    int _framesCutShort = 0;
 };
 
 } // namespace runtime

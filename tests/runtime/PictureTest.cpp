@@ -1,6 +1,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Canvas.h"
 #include "runtime/display/Filter.h"
+#include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
 #include "tests/support/TestRuntime.h"
 
@@ -147,6 +148,30 @@ TEST_F(Pictures, ABackgroundRendererLeavesTheLastFrameUntilAllIsReadyThenDrawsTh
     inline_.draw(stage());
     EXPECT_TRUE(std::ranges::equal(moved.pixels(), inline_.draw(stage()).pixels()));
     EXPECT_GT(pictures().evictions(), 0);
+}
+
+TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheSame) {
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    // With no share at all, a few frames in a row leave the text to the next one.
+    background.renderer().setRasterisingShare({});
+    const Pixel dark{10, 20, 30, 255};
+    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{60, 40}, dark, 1));
+    for (int frame = 0; frame < 5 && background.renderer().needsFrame(stage()); ++frame) {
+        background.draw(stage());
+        settle();
+    }
+    for (int line = 0; line < 5; ++line) {
+        stage().emplaceChild<TextField>("Text", TextFormat{.size = 6, .color = 0xFFFFFF}).setPosition({2, 7.0 * line});
+    }
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(background.draw(stage()).at(5, 4), dark) << frame;
+        EXPECT_TRUE(background.renderer().isWaiting()) << frame;
+    }
+    const Image whole = background.draw(stage());
+    EXPECT_FALSE(background.renderer().needsFrame(stage()));
+    EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
 }
 
 } // namespace
