@@ -1,6 +1,7 @@
 #include "varnholt/export/ExporterSupport.h"
 
 #include "runtime/Log.h"
+#include "runtime/display/ImageHeader.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/storage/Embedded.h"
@@ -30,8 +31,7 @@ std::shared_ptr<runtime::DisplayObject> renderText(const std::string& font, cons
     return field;
 }
 
-runtime::ImagePtr decodeEmbedded(const std::string& path) {
-    const auto bytes = runtime::embeddedFile(path);
+runtime::ImagePtr decodeEmbedded(std::span<const std::uint8_t> bytes) {
     return bytes.empty() ? nullptr : runtime::decodeImage(bytes, PICTURE_DENSITY);
 }
 
@@ -142,24 +142,22 @@ ExporterTextField& ExporterSupport::addText(IDocument& document, runtime::Sprite
     return field;
 }
 
-runtime::ImagePtr ExporterSupport::embeddedImage(const std::string& assetId) {
-    // Every room shows the same few pictures, so they are decoded once.
-    static std::map<std::string, runtime::ImagePtr> decoded;
-    const auto [entry, isNew] = decoded.try_emplace(assetId);
-    if (isNew) {
-        const auto color = decodeEmbedded("Pictures/" + assetId + ".jpg");
-        const auto mask = decodeEmbedded("Pictures/" + assetId + "_mask.png");
-        entry->second = mask ? maskedBitmapData(color, *mask) : color;
-    }
-    return entry->second;
-}
-
 const runtime::PicturePtr& ExporterSupport::embeddedPicture(const std::string& assetId) {
+    // Every room shows the same few pictures: one picture each, decoded when it is first drawn.
     static std::map<std::string, runtime::PicturePtr> pictures;
     auto& picture = pictures[assetId];
-    if (!picture) {
-        const auto image = embeddedImage(assetId);
-        picture = image ? std::make_shared<runtime::Picture>(image) : nullptr;
+    if (picture) {
+        return picture;
+    }
+    const auto color = runtime::embeddedFile("Pictures/" + assetId + ".jpg");
+    const auto mask = runtime::embeddedFile("Pictures/" + assetId + "_mask.png");
+    if (const auto size = runtime::measureImage(color.empty() ? mask : color)) {
+        picture = std::make_shared<runtime::Picture>(*size, PICTURE_DENSITY, [color, mask]() -> runtime::PixelsPtr {
+            const auto colorImage = decodeEmbedded(color);
+            const auto maskImage = decodeEmbedded(mask);
+            const auto image = maskImage ? maskedBitmapData(colorImage, *maskImage) : colorImage;
+            return image ? runtime::pixelsOf(*image) : nullptr;
+        });
     }
     return picture;
 }

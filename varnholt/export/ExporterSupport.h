@@ -33,7 +33,7 @@ public:
                                                    const std::string& assetId);
     static InteractiveSprite& addSpriteFromVEP(IDocument& document, runtime::Sprite& target, const Object& object,
                                                int assetId);
-    /// From a built-in picture: see embeddedImage.
+    /// From a built-in picture: see embeddedPicture.
     static InteractiveSprite& addSprite(IDocument& document, runtime::Sprite& target, const Object& object,
                                         const std::string& assetId);
     static InteractiveSprite& addQuad(IDocument& document, runtime::Sprite& target, const Object& object, double width,
@@ -49,10 +49,8 @@ public:
     static ExporterTextField& addText(IDocument& document, runtime::Sprite& target, const Object& object,
                                       const std::string& text, const std::string& font, double width, double height);
 
-    /// The built-in colour image Pictures/<assetId>.jpg joined with the mask Pictures/<assetId>_mask.png. Either may
-    /// be missing; with neither the result is null.
-    static runtime::ImagePtr embeddedImage(const std::string& assetId);
-    /// The same, shared by every bitmap that shows it.
+    /// The built-in colour image Pictures/<assetId>.jpg joined with the mask Pictures/<assetId>_mask.png, shared by
+    /// every bitmap that shows it. Either may be missing; with neither the result is null.
     static const runtime::PicturePtr& embeddedPicture(const std::string& assetId);
 
     static void registerFont(const std::string& name, FontRenderer fontRenderer);
