@@ -220,7 +220,10 @@ private:
                 other.othersDrew += end - start;
             }
         }
-        if (!drawing.restedAt && _scene != _sceneOfStep && !drawing.screen->renderer->needsFrame(stage())) {
+        // Until the scene has changed, a frame that needs no other is only the old scene, unless nothing more will
+        // come.
+        if (!drawing.restedAt && !drawing.screen->renderer->needsFrame(stage()) &&
+            (_scene != _sceneOfStep || !runtime::background().isBusy())) {
             drawing.restedAt = end - drawing.othersDrew;
         }
     }
