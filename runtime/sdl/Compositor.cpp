@@ -61,29 +61,36 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
         return true;
     }
     bool ready = true;
-    std::size_t uploaded = 0;
+    // Handing pixels to the GPU takes the main thread's time too, so a frame hands over a share at most, and a large
+    // texture takes several frames.
+    std::size_t share = UPLOAD_PER_FRAME;
     for (const Stroke& stroke : strokes) {
         const TextureKey key = keyOf(stroke);
         if (!stroke.picture || _textures.contains(key)) {
             continue;
         }
-        const auto [upload, isNew] = _uploads.try_emplace(key, std::make_shared<Block<std::uint32_t>>());
+        const auto [place, isNew] = _uploads.try_emplace(key);
+        Upload& upload = place->second;
         if (isNew) {
             background().run(
                 owner,
                 [picture = stroke.picture, blend = stroke.blend, use = stroke.use] {
                     return Texture::uploadForm(*picture, blend, use);
                 },
-                [made = upload->second](Block<std::uint32_t> pixels) { *made = std::move(pixels); });
+                [made = upload.pixels](Block<std::uint32_t> pixels) { *made = std::move(pixels); });
         }
-        // Handing pixels to the GPU takes the main thread's time too, so a frame hands over a share at most.
-        if (*upload->second && uploaded < UPLOAD_PER_FRAME) {
-            uploaded += stroke.picture->pixels().size_bytes();
-            _textures.try_emplace(key, _target, *stroke.picture, stroke.blend, stroke.use, upload->second->get());
-            _uploads.erase(upload);
-        } else {
-            ready = false;
+        if (*upload.pixels && share > 0) {
+            if (!upload.texture) {
+                upload.texture.emplace(_target, *stroke.picture, stroke.blend, stroke.use, nullptr);
+            }
+            share -= std::min(share, upload.texture->fill(upload.pixels->get(), share));
+            if (upload.texture->isFilled()) {
+                _textures.emplace(key, std::move(*upload.texture));
+                _uploads.erase(place);
+                continue;
+            }
         }
+        ready = false;
     }
     return ready;
 }

@@ -3,6 +3,7 @@
 #include "runtime/sdl/Texture.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace runtime {
@@ -58,8 +59,13 @@ private:
     using TextureKey = std::tuple<std::shared_ptr<const Canvas>, BlendMode, Texture::Use>;
     static TextureKey keyOf(const Stroke& stroke) { return {stroke.picture, stroke.blend, stroke.use}; }
     std::map<TextureKey, Texture> _textures;
-    /// Pixels in their upload form, null until they have been made.
-    std::map<TextureKey, std::shared_ptr<Block<std::uint32_t>>> _uploads;
+    /// A texture on its way: its pixels in their upload form, null until they have been made, and the texture that
+    /// they fill a share at a time.
+    struct Upload {
+        std::shared_ptr<Block<std::uint32_t>> pixels = std::make_shared<Block<std::uint32_t>>();
+        std::optional<Texture> texture;
+    };
+    std::map<TextureKey, Upload> _uploads;
 };
 
 } // namespace runtime

@@ -56,12 +56,14 @@ Block<std::uint32_t> Texture::uploadForm(const Canvas& canvas, BlendMode blend, 
 }
 
 Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use)
-    : Texture(renderer, canvas, blend, use, uploadForm(canvas, blend, use).get()) {}
+    : Texture(renderer, canvas, blend, use, nullptr) {
+    fill(uploadForm(canvas, blend, use).get(), canvas.pixels().size_bytes());
+}
 
-Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, const std::uint32_t* pixels)
-    : _renderer(&renderer), _area(canvas.area()), _blend(blend),
-      _texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, canvas.size().width,
-                                 canvas.size().height)) {
+Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t)
+    : _renderer(&renderer), _area(canvas.area()), _size(canvas.size()), _blend(blend),
+      _texture(
+          SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _size.width, _size.height)) {
     if (!_texture) {
         log("A picture can't be shown: {}", SDL_GetError());
         return;
@@ -69,7 +71,22 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
     SDL_SetTextureScaleMode(_texture.get(), use == Use::Warp ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL};
     SDL_SetTextureBlendMode(_texture.get(), modes[static_cast<int>(blend)]);
-    SDL_UpdateTexture(_texture.get(), nullptr, pixels, canvas.size().width * 4);
+}
+
+std::size_t Texture::fill(const std::uint32_t* pixels, std::size_t bytes) {
+    const int left = _size.height - _filledRows;
+    const std::size_t rowBytes = sizeof *pixels * _size.width;
+    if (!_texture || left <= 0 || rowBytes == 0) {
+        // One that can't be shown is done with.
+        _filledRows = _size.height;
+        return 0;
+    }
+    const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, left));
+    const SDL_Rect band{0, _filledRows, _size.width, rows};
+    SDL_UpdateTexture(_texture.get(), &band, pixels + std::size_t{1} * _filledRows * _size.width,
+                      static_cast<int>(rowBytes));
+    _filledRows += rows;
+    return rowBytes * rows;
 }
 
 void Texture::draw(const Matrix& matrix, double alpha) const {

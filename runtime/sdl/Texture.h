@@ -17,8 +17,13 @@ public:
     static Block<std::uint32_t> uploadForm(const Canvas& canvas, BlendMode blend, Use use);
 
     Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use);
-    /// From pixels in their upload form.
-    Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, const std::uint32_t* pixels);
+    /// Empty until it is filled.
+    Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t);
+
+    /// Hands the GPU the next rows of the canvas's pixels in their upload form: one at least, and as many more as come
+    /// to no more than `bytes` in all. Answers the bytes handed over.
+    std::size_t fill(const std::uint32_t* pixels, std::size_t bytes);
+    bool isFilled() const { return _filledRows == _size.height; }
 
     /// `matrix` maps the canvas's place to the screen.
     void draw(const Matrix& matrix, double alpha) const;
@@ -28,7 +33,9 @@ private:
 
     SDL_Renderer* _renderer;
     Rect _area;
+    Size _size;
     BlendMode _blend;
+    int _filledRows = 0;
     Handle<SDL_Texture, SDL_DestroyTexture> _texture;
 };
 

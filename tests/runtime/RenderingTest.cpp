@@ -2,6 +2,7 @@
 #include "runtime/display/ImageHeader.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
+#include "runtime/sdl/Texture.h"
 #include "runtime/storage/Files.h"
 #include "tests/support/TestRuntime.h"
 
@@ -105,6 +106,44 @@ TEST_F(Rendering, ScaledTilesMeetWithoutSeamsOrFringesInMotionAndAtRest) {
         scene.setScale(scale);
         EXPECT_THAT(draw().pixels(), testing::Each(IsColor(255, 255, 255))) << scale;
     }
+}
+
+TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
+    constexpr Size SIZE{16, 10};
+    constexpr std::size_t ROW_BYTES = 16 * 4;
+    Image picture(SIZE);
+    for (int y = 0; y < SIZE.height; ++y) {
+        for (int x = 0; x < SIZE.width; ++x) {
+            picture.at(x, y) = {static_cast<std::uint8_t>(16 * x), static_cast<std::uint8_t>(25 * y), 100,
+                                static_cast<std::uint8_t>(255 - 20 * y)};
+        }
+    }
+    const Canvas canvas(picture);
+    const auto shown = [&](const std::function<Texture(SDL_Renderer&)>& make) {
+        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+        make(*target).draw({}, 1);
+        Image frame(SIZE);
+        SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), ROW_BYTES);
+        return frame;
+    };
+
+    const Image whole =
+        shown([&](SDL_Renderer& target) { return Texture(target, canvas, BlendMode::Normal, Texture::Use::Copy); });
+    std::vector<std::size_t> bands;
+    const Image banded = shown([&](SDL_Renderer& target) {
+        Texture texture(target, canvas, BlendMode::Normal, Texture::Use::Copy, nullptr);
+        const auto pixels = Texture::uploadForm(canvas, BlendMode::Normal, Texture::Use::Copy);
+        // A row at least, then whole rows within the share.
+        bands.push_back(texture.fill(pixels.get(), 0));
+        while (!texture.isFilled()) {
+            bands.push_back(texture.fill(pixels.get(), 3 * ROW_BYTES + 5));
+        }
+        return texture;
+    });
+    EXPECT_EQ(bands, (std::vector{ROW_BYTES, 3 * ROW_BYTES, 3 * ROW_BYTES, 3 * ROW_BYTES}));
+    EXPECT_TRUE(std::ranges::equal(whole.pixels(), banded.pixels()));
+    EXPECT_NE(whole.at(0, 0), whole.at(0, 9));
 }
 
 TEST_F(Rendering, AScrollRectShowsItsWindowAtTheOrigin) {
