@@ -14,7 +14,6 @@
 #include <atomic>
 #include <iostream>
 #include <map>
-#include <set>
 
 namespace bench {
 namespace {
@@ -83,8 +82,8 @@ constexpr std::array RENDERERS{SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED};
 constexpr std::size_t SOFTWARE = 0;
 constexpr std::size_t ACCELERATED = 1;
 
-/// Routes played in one game as the main loop shows them, on both renderers: after every turn of the runtime and
-/// after every tap, each renderer draws a frame if anything has changed. Time passes as the driver lets it, so that
+/// Routes played in one game as the main loop shows them, on one renderer, as a device has: after every turn of the
+/// runtime and after every tap, it draws a frame if anything has changed. Time passes as the driver lets it, so that
 /// every play is the same.
 ///
 /// The work of a frame is that of the main thread since the last turn ended or the tap began: the turn (or the tap),
@@ -92,10 +91,9 @@ constexpr std::size_t ACCELERATED = 1;
 /// wait for them, which the main loop would sleep through; its work begins when the first of them was done.
 class Play {
 public:
-    explicit Play(bool animates) {
-        for (const SDL_RendererFlags kind : RENDERERS) {
-            _screens.push_back({std::make_unique<Screen>(FULL_HD, kind)});
-        }
+    /// `renderer` is the index in RENDERERS.
+    Play(bool animates, std::size_t renderer) {
+        _screens.push_back({std::make_unique<Screen>(FULL_HD, RENDERERS.at(renderer)), renderer});
         _game.emplace(playtest::GameOptions{.size = FULL_HD});
         _driver.emplace(*_game, std::cout);
         if (animates) {
@@ -123,7 +121,7 @@ public:
     std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
     /// After each tap or key press that has changed the scene on display, for each renderer: the seconds from the
     /// press until the end of the first frame that shows the new scene whole, after which it has nothing more to
-    /// draw. Work ahead of need, for later taps, does not count, nor does what the other renderer did meanwhile.
+    /// draw. Work ahead of need, for later taps, does not count.
     std::function<void(const Play&, std::size_t, double)> changed = [](const Play&, std::size_t, double) {};
 
     /// The step that is played, "Room3.route:12".
@@ -153,9 +151,10 @@ public:
 private:
     struct Drawing {
         std::unique_ptr<Screen> screen;
-        /// Since the step's press, on the main thread's clock less the other renderer's frames.
+        /// The index in RENDERERS.
+        std::size_t renderer;
+        /// When it first had nothing more to draw in the step.
         std::optional<double> restedAt;
-        double othersDrew = 0;
     };
 
     void playStep(const Command& command) {
@@ -165,7 +164,6 @@ private:
         _pressedAt.reset();
         for (Drawing& drawing : _screens) {
             drawing.restedAt.reset();
-            drawing.othersDrew = 0;
         }
         startWork(false);
         _sceneOfStep = _scene;
@@ -173,9 +171,8 @@ private:
         if (!_pressedAt || _scene == _sceneOfStep || _driver->isTappedRoomFinished()) {
             return;
         }
-        for (std::size_t index = 0; index < _screens.size(); ++index) {
-            const Drawing& drawing = _screens[index];
-            changed(*this, index, drawing.restedAt.value_or(now() - drawing.othersDrew) - *_pressedAt);
+        for (const Drawing& drawing : _screens) {
+            changed(*this, drawing.renderer, drawing.restedAt.value_or(now()) - *_pressedAt);
         }
     }
 
@@ -198,33 +195,27 @@ private:
         }
         _cameToRest = std::exchange(_wasTweening, isTweening()) && !_wasTweening;
         const double turn = now() - _start;
-        for (std::size_t index = 0; index < _screens.size(); ++index) {
-            if (drawsFrame(*this, index)) {
-                drawOn(index, turn);
+        for (Drawing& drawing : _screens) {
+            if (drawsFrame(*this, drawing.renderer)) {
+                drawOn(drawing, turn);
             }
         }
         ++_turns;
         startWork(false);
     }
 
-    void drawOn(std::size_t index, double turn) {
-        Drawing& drawing = _screens[index];
+    void drawOn(Drawing& drawing, double turn) {
         const double start = now();
         if ((stopsAtRest && drawing.restedAt) || !drawing.screen->present()) {
             return;
         }
         const double end = now();
-        drawn(*this, index, turn + end - start);
-        for (Drawing& other : _screens) {
-            if (&other != &drawing) {
-                other.othersDrew += end - start;
-            }
-        }
+        drawn(*this, drawing.renderer, turn + end - start);
         // Until the scene has changed, a frame that needs no other is only the old scene, unless nothing more will
         // come.
         if (!drawing.restedAt && !drawing.screen->renderer->needsFrame(stage()) &&
             (_scene != _sceneOfStep || !runtime::background().isBusy())) {
-            drawing.restedAt = end - drawing.othersDrew;
+            drawing.restedAt = end;
         }
     }
 
@@ -293,30 +284,25 @@ private:
 
 using Figures = std::array<Slowest, RENDERERS.size()>;
 
-/// Plays every route once, in one game, and then the route of each renderer's slowest moment again up to that
-/// moment, each time in a game of its own, until the slowest moments are the best of PLAYS plays.
+/// For each renderer: plays every route once, in one game, and then the route of its slowest moment again up to that
+/// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays.
 Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& prepare) {
     Figures figures;
-    const auto playRoutes = [&](const std::vector<std::string>& routes, const std::string& last = {}) {
-        Play play(animates);
-        prepare(play, figures);
-        play.playRoutes(routes, last);
-    };
-    playRoutes(playtest::findRoutes());
-    std::map<std::pair<std::string, std::string>, int> plays;
-    for (int again = 0; again < MOST_PLAYS_AGAIN; ++again) {
-        std::set<std::pair<std::string, std::string>> steps;
-        for (const Slowest& slowest : figures) {
-            if (const auto step = slowest.slowestStep(); step && 1 + plays[*step] < PLAYS) {
-                steps.insert(*step);
+    for (std::size_t renderer = 0; renderer < RENDERERS.size(); ++renderer) {
+        const auto playRoutes = [&](const std::vector<std::string>& routes, const std::string& last = {}) {
+            Play play(animates, renderer);
+            prepare(play, figures);
+            play.playRoutes(routes, last);
+        };
+        playRoutes(playtest::findRoutes());
+        std::map<std::pair<std::string, std::string>, int> plays;
+        for (int again = 0; again < MOST_PLAYS_AGAIN; ++again) {
+            const auto step = figures.at(renderer).slowestStep();
+            if (!step || 1 + plays[*step] >= PLAYS) {
+                break;
             }
-        }
-        if (steps.empty()) {
-            break;
-        }
-        for (const auto& step : steps) {
-            playRoutes({step.first}, step.second);
-            ++plays[step];
+            playRoutes({step->first}, step->second);
+            ++plays[*step];
         }
     }
     return figures;

@@ -13,15 +13,15 @@ constexpr auto COLUMNS = "{:<{}}{:>12}{:>12}{:>8}{:>12}  {:<6}  {}\n";
 
 constexpr auto NOTES = R"(
 Still: the real window and main loop at 1280x720, with the mixer playing the music; all threads count.
-Whole game: the routes of all the rooms, one after another in one game at 1920x1080 with animation on, drawn by
-  both renderers (into windows of their own), with the time that the driver lets pass. After a turn of the runtime or
-  a tap, a renderer draws if anything has changed, as the main loop does. A frame is the wall-clock time of the main
-  thread's work since the last turn ended: the turn (background results delivered, timers, tweens, animators) or the
-  tap, drawing, and reading a pixel back, which waits until the renderer is done. A turn that only delivers
-  background results starts when the first of them was done, since the main loop sleeps until then; the background's
-  own work does not count, nor does the other renderer's drawing. Drawn are the first 2 frames of each step, the
-  first 2 after each change of the scene on display, the first frame after the tweens have ended, and in software
-  every 30th of the others; every frame would take the better part of an hour. The label is the step and the scene.
+Whole game: the routes of all the rooms, one after another in one game at 1920x1080 with animation on, for each
+  renderer in a game and a window of its own, as a device has one, with the time that the driver lets pass. After a
+  turn of the runtime or a tap, the renderer draws if anything has changed, as the main loop does. A frame is the
+  wall-clock time of the main thread's work since the last turn ended: the turn (background results delivered,
+  timers, tweens, animators) or the tap, drawing, and reading a pixel back, which waits until the renderer is done. A
+  turn that only delivers background results starts when the first of them was done, since the main loop sleeps
+  until then; the background's own work does not count. Drawn are the first 2 frames of each step, the first 2 after
+  each change of the scene on display, the first frame after the tweens have ended, and in software every 30th of
+  the others; every frame would take the better part of an hour. The label is the step and the scene.
 Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
   step. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
   until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
