@@ -31,10 +31,6 @@ std::shared_ptr<runtime::DisplayObject> renderText(const std::string& font, cons
     return field;
 }
 
-runtime::ImagePtr decodeEmbedded(std::span<const std::uint8_t> bytes) {
-    return bytes.empty() ? nullptr : runtime::decodeImage(bytes, PICTURE_DENSITY);
-}
-
 /// Makes the pivot the origin of an object that was placed by its top-left corner.
 void moveOriginToPivot(runtime::DisplayObject& sprite, runtime::Point pivot) {
     sprite.setPosition({sprite.x() + pivot.x, sprite.y() + pivot.y});
@@ -152,12 +148,8 @@ const runtime::PicturePtr& ExporterSupport::embeddedPicture(const std::string& a
     const auto color = runtime::embeddedFile("Pictures/" + assetId + ".jpg");
     const auto mask = runtime::embeddedFile("Pictures/" + assetId + "_mask.png");
     if (const auto size = runtime::measureImage(color.empty() ? mask : color)) {
-        picture = std::make_shared<runtime::Picture>(*size, PICTURE_DENSITY, [color, mask]() -> runtime::PixelsPtr {
-            const auto colorImage = decodeEmbedded(color);
-            const auto maskImage = decodeEmbedded(mask);
-            const auto image = maskImage ? maskedBitmapData(colorImage, *maskImage) : colorImage;
-            return image ? runtime::pixelsOf(*image) : nullptr;
-        });
+        picture = std::make_shared<runtime::Picture>(*size, PICTURE_DENSITY,
+                                                     [color, mask] { return maskedPixels(color, mask); });
     }
     return picture;
 }

@@ -18,4 +18,16 @@ runtime::ImagePtr maskedBitmapData(const runtime::ImagePtr& color, const runtime
     return image;
 }
 
+runtime::PixelsPtr maskedPixels(std::span<const std::uint8_t> color, std::span<const std::uint8_t> mask) {
+    if (mask.empty()) {
+        return color.empty() ? nullptr : runtime::decodePixels(color);
+    }
+    const auto colorImage = color.empty() ? nullptr : runtime::decodeImage(color);
+    const auto maskImage = runtime::decodeImage(mask);
+    if ((!color.empty() && !colorImage) || !maskImage) {
+        return nullptr;
+    }
+    return runtime::pixelsOf(*maskedBitmapData(colorImage, *maskImage));
+}
+
 } // namespace varnholt

@@ -77,10 +77,7 @@ DecodingPackage::Openers VarnDizuzoPackage::open(const std::filesystem::path& pa
                               if (maskData.empty() || !runtime::device().showsPictures) {
                                   return decode(colorData);
                               }
-                              const auto color = runtime::decodeImage(colorData, PICTURE_DENSITY);
-                              const auto mask = runtime::decodeImage(maskData);
-                              const auto masked = color && mask ? maskedBitmapData(color, *mask) : nullptr;
-                              return masked ? runtime::pixelsOf(*masked) : nullptr;
+                              return maskedPixels(colorData, maskData);
                           }};
         };
     }
