@@ -92,8 +92,8 @@ constexpr std::size_t ACCELERATED = 1;
 class Play {
 public:
     /// `renderer` is the index in RENDERERS.
-    Play(bool animates, std::size_t renderer) {
-        _screens.push_back({std::make_unique<Screen>(FULL_HD, RENDERERS.at(renderer)), renderer});
+    Play(bool animates, std::size_t renderer) : _renderer(renderer) {
+        _screen.emplace(FULL_HD, RENDERERS.at(renderer));
         _game.emplace(playtest::GameOptions{.size = FULL_HD});
         _driver.emplace(*_game, std::cout);
         if (animates) {
@@ -112,15 +112,15 @@ public:
     Play& operator=(const Play&) = delete;
     ~Play() { runtime::background().setWake(nullptr); }
 
-    /// Whether the frame that is due after this turn or tap is drawn, by the index in RENDERERS. Those that are not
-    /// leave the renderer to catch up on the next one.
+    /// Whether the frame that is due after this turn or tap is drawn, given the index in RENDERERS. One that is not
+    /// leaves the renderer to catch up on the next one.
     std::function<bool(const Play&, std::size_t)> drawsFrame = [](const Play&, std::size_t) { return true; };
     /// Once a renderer has nothing more to draw in a step, it draws no more until the next.
     bool stopsAtRest = false;
     /// Each frame drawn, by the index in RENDERERS, with the seconds of its work.
     std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
-    /// After each tap or key press that has changed the scene on display, for each renderer: the seconds from the
-    /// press until the end of the first frame that shows the new scene whole, after which it has nothing more to
+    /// After each tap or key press that has changed the scene on display, with the index in RENDERERS: the seconds from
+    /// the press until the end of the first frame that shows the new scene whole, after which it has nothing more to
     /// draw. Work ahead of need, for later taps, does not count.
     std::function<void(const Play&, std::size_t, double)> changed = [](const Play&, std::size_t, double) {};
 
@@ -149,31 +149,19 @@ public:
     }
 
 private:
-    struct Drawing {
-        std::unique_ptr<Screen> screen;
-        /// The index in RENDERERS.
-        std::size_t renderer;
-        /// When it first had nothing more to draw in the step.
-        std::optional<double> restedAt;
-    };
-
     void playStep(const Command& command) {
         _step = command.place;
         _turns = 0;
         _changedAt = 0;
         _pressedAt.reset();
-        for (Drawing& drawing : _screens) {
-            drawing.restedAt.reset();
-        }
+        _restedAt.reset();
         startWork(false);
         _sceneOfStep = _scene;
         _driver->run(command);
         if (!_pressedAt || _scene == _sceneOfStep || _driver->isTappedRoomFinished()) {
             return;
         }
-        for (const Drawing& drawing : _screens) {
-            changed(*this, drawing.renderer, drawing.restedAt.value_or(now()) - *_pressedAt);
-        }
+        changed(*this, _renderer, _restedAt.value_or(now()) - *_pressedAt);
     }
 
     void startWork(bool presses) {
@@ -195,31 +183,33 @@ private:
         }
         _cameToRest = std::exchange(_wasTweening, isTweening()) && !_wasTweening;
         const double turn = now() - _start;
-        for (Drawing& drawing : _screens) {
-            if (drawsFrame(*this, drawing.renderer)) {
-                drawOn(drawing, turn);
-            }
+        if (drawsFrame(*this, _renderer)) {
+            draw(turn);
         }
         ++_turns;
         startWork(false);
     }
 
-    void drawOn(Drawing& drawing, double turn) {
+    void draw(double turn) {
         const double start = now();
-        if ((stopsAtRest && drawing.restedAt) || !drawing.screen->present()) {
+        if ((stopsAtRest && _restedAt) || !_screen->present()) {
             return;
         }
         const double end = now();
-        drawn(*this, drawing.renderer, turn + end - start);
+        drawn(*this, _renderer, turn + end - start);
         // Until the scene has changed, a frame that needs no other is only the old scene, unless nothing more will
         // come.
-        if (!drawing.restedAt && !drawing.screen->renderer->needsFrame(stage()) &&
+        if (!_restedAt && !_screen->renderer->needsFrame(stage()) &&
             (_scene != _sceneOfStep || !runtime::background().isBusy())) {
-            drawing.restedAt = end;
+            _restedAt = end;
         }
     }
 
-    std::vector<Drawing> _screens;
+    /// The index in RENDERERS.
+    std::size_t _renderer;
+    std::optional<Screen> _screen;
+    /// When the renderer first had nothing more to draw in the step.
+    std::optional<double> _restedAt;
     std::optional<playtest::HeadlessGame> _game;
     std::optional<playtest::Driver> _driver;
     runtime::Lifetime _lifetime;
