@@ -66,7 +66,7 @@ Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width,
 void Canvas::premultiply() {
     for (PackedPixel& pixel : pixels()) {
         if (const unsigned alpha = pixel >> 24; alpha != 255) {
-            const auto scaled = [&](int shift) { return (channel(pixel, shift) * alpha + 127) / 255; };
+            const auto scaled = [&](int shift) { return premultiplied(channel(pixel, shift), alpha); };
             pixel = pack(scaled(16), scaled(8), scaled(0), alpha);
         }
     }

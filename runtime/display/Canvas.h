@@ -23,6 +23,11 @@ constexpr std::uint32_t pack(unsigned red, unsigned green, unsigned blue, unsign
     return alpha << 24 | red << 16 | green << 8 | blue;
 }
 
+/// A straight channel weighed by its alpha, rounded as the decoders' pixels have always been.
+constexpr unsigned premultiplied(unsigned channel, unsigned alpha) {
+    return (channel * alpha + 127) / 255;
+}
+
 /// The same colour with straight alpha.
 inline std::uint32_t unpremultiply(PackedPixel pixel) {
     const unsigned alpha = pixel >> 24;

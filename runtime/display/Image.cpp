@@ -35,6 +35,35 @@ Surface load(std::span<const std::uint8_t> bytes) {
     return Surface(IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
 }
 
+/// Converts the formats that the decoders give most, opaque colour and straight colour with alpha, in one pass and
+/// without a pass for the alpha of opaque pixels. False for any other.
+bool premultiplyInto(const SDL_Surface& source, Canvas& target) {
+    const auto format = source.format->format;
+    if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_ABGR8888) {
+        return false;
+    }
+    const auto width = static_cast<std::size_t>(source.w);
+    PackedPixel* to = target.pixels().data();
+    for (int y = 0; y < source.h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(y) * source.pitch;
+        if (format == SDL_PIXELFORMAT_RGB24) {
+            for (const std::uint8_t* from = row; from != row + 3 * width; from += 3) {
+                *to++ = pack(from[0], from[1], from[2], 255);
+            }
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            std::uint32_t straight = 0;
+            std::memcpy(&straight, row + 4 * x, sizeof straight);
+            const unsigned alpha = straight >> 24;
+            *to++ = pack(premultiplied(channel(straight, 0), alpha), premultiplied(channel(straight, 8), alpha),
+                         premultiplied(channel(straight, 16), alpha), alpha);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Image::Image(Size size, Pixel fill, double density)
@@ -75,6 +104,10 @@ PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
         return nullptr;
     }
     auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * decoded->w, 1.0 * decoded->h});
+    // The canvas is new, so that Cairo has nothing of it to forget.
+    if (premultiplyInto(*decoded, *canvas)) {
+        return canvas;
+    }
     if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
                           SDL_PIXELFORMAT_ARGB8888, canvas->pixels().data(), decoded->w * 4) != 0) {
         return nullptr;

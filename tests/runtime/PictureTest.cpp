@@ -3,6 +3,8 @@
 #include "runtime/display/Filter.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
+#include "runtime/storage/Files.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestRuntime.h"
 
 namespace runtime {
@@ -172,6 +174,27 @@ TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheS
     const Image whole = background.draw(stage());
     EXPECT_FALSE(background.renderer().needsFrame(stage()));
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+}
+
+TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
+    // Straight colour with every alpha, as a PNG gives it, and opaque colour, as a JPEG does.
+    Image straight({256, 2}, {});
+    for (int x = 0; x < 256; ++x) {
+        const auto byte = static_cast<std::uint8_t>(x);
+        straight.at(x, 0) = {byte, 200, 17, byte};
+        straight.at(x, 1) = {255, static_cast<std::uint8_t>(255 - x), byte, static_cast<std::uint8_t>(255 - x)};
+    }
+    const support::TemporaryFolder folder;
+    writePng(straight, folder.path() / "straight.png");
+    for (const auto& file :
+         {folder.path() / "straight.png",
+          std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room9/Room9Power_puzzle_slice1.jpg"}) {
+        const Bytes bytes = readFile(file).value();
+        const PixelsPtr pixels = decodePixels(bytes);
+        const ImagePtr image = decodeImage(bytes, 1);
+        ASSERT_TRUE(pixels && image) << file;
+        EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels())) << file;
+    }
 }
 
 } // namespace
