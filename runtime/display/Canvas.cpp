@@ -58,16 +58,14 @@ Canvas::Canvas(const Rect& area)
 Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width, 1.0 * image.size().height}) {
     PackedPixel* target = _pixels.get();
     for (const auto [red, green, blue, alpha] : image.pixels()) {
-        *target++ = pack(red, green, blue, alpha);
+        *target++ = packPremultiplied(red, green, blue, alpha);
     }
-    premultiply();
 }
 
 void Canvas::premultiply() {
     for (PackedPixel& pixel : pixels()) {
         if (const unsigned alpha = pixel >> 24; alpha != 255) {
-            const auto scaled = [&](int shift) { return premultiplied(channel(pixel, shift), alpha); };
-            pixel = pack(scaled(16), scaled(8), scaled(0), alpha);
+            pixel = packPremultiplied(channel(pixel, 16), channel(pixel, 8), channel(pixel, 0), alpha);
         }
     }
     cairo_surface_mark_dirty(_surface.get());

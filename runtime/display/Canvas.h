@@ -23,9 +23,10 @@ constexpr std::uint32_t pack(unsigned red, unsigned green, unsigned blue, unsign
     return alpha << 24 | red << 16 | green << 8 | blue;
 }
 
-/// A straight channel weighed by its alpha, rounded as the decoders' pixels have always been.
-constexpr unsigned premultiplied(unsigned channel, unsigned alpha) {
-    return (channel * alpha + 127) / 255;
+/// Straight colour and alpha, premultiplied and packed, rounded as the decoders' pixels have always been.
+constexpr PackedPixel packPremultiplied(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
+    const auto weighed = [alpha](unsigned channel) { return (channel * alpha + 127) / 255; };
+    return pack(weighed(red), weighed(green), weighed(blue), alpha);
 }
 
 /// The same colour with straight alpha.

@@ -56,9 +56,8 @@ bool premultiplyInto(const SDL_Surface& source, Canvas& target) {
         for (std::size_t x = 0; x < width; ++x) {
             std::uint32_t straight = 0;
             std::memcpy(&straight, row + 4 * x, sizeof straight);
-            const unsigned alpha = straight >> 24;
-            *to++ = pack(premultiplied(channel(straight, 0), alpha), premultiplied(channel(straight, 8), alpha),
-                         premultiplied(channel(straight, 16), alpha), alpha);
+            *to++ = packPremultiplied(channel(straight, 0), channel(straight, 8), channel(straight, 16),
+                                      channel(straight, 24));
         }
     }
     return true;
