@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -88,6 +89,11 @@ private:
     std::size_t _keptBytes = 0;
 };
 
+/// Every large block starts on a huge page, so most others need no look at the books.
+bool mayBeLarge(const void* block) {
+    return block && reinterpret_cast<std::uintptr_t>(block) % HUGE_PAGE == 0;
+}
+
 /// Never destroyed: blocks are freed until the very end, by SDL among others.
 LargeBlocks& largeBlocks() {
     static auto* blocks = new LargeBlocks;
@@ -131,7 +137,7 @@ void* allocateZeroed(std::size_t bytes) {
 }
 
 void* reallocate(void* block, std::size_t bytes) {
-    const std::size_t size = block ? largeBlocks().sizeOf(block) : 0;
+    const std::size_t size = mayBeLarge(block) ? largeBlocks().sizeOf(block) : 0;
     if (size == 0 && bytes < LARGE_BLOCK) {
         return std::realloc(block, bytes);
     }
@@ -144,7 +150,7 @@ void* reallocate(void* block, std::size_t bytes) {
 }
 
 void release(void* block) {
-    if (block && !largeBlocks().keep(block)) {
+    if (!mayBeLarge(block) || !largeBlocks().keep(block)) {
         std::free(block);
     }
 }
