@@ -97,6 +97,8 @@ std::string encodeJpeg(const Raster& raster) {
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, isSmall ? SMALL_JPEG_QUALITY : JPEG_QUALITY, TRUE);
     jpeg.optimize_coding = TRUE;
+    // A restart at every row of blocks, so that the game can decode a large picture in bands at once.
+    jpeg.restart_in_rows = 1;
     if (isSmall) {
         jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     }
