@@ -2,15 +2,20 @@
 
 #include "runtime/display/Canvas.h"
 #include "runtime/display/ImageHeader.h"
+#include "runtime/display/JpegBands.h"
 #include "runtime/display/Picture.h"
 #include "runtime/sdl/Surface.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace runtime {
 
@@ -21,10 +26,14 @@ struct ThreadCleanup {
     ~ThreadCleanup() { SDL_TLSCleanup(); }
 };
 
+/// The decoders set themselves up on first use, which two threads must not do at once.
+void setUpDecoders() {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 Surface load(std::span<const std::uint8_t> bytes) {
     thread_local const ThreadCleanup cleanup;
-    // The decoders set themselves up on first use, which two threads must not do at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    setUpDecoders();
     if (!measureImage(bytes) || bytes.size() > INT_MAX) {
         return nullptr;
     }
@@ -36,15 +45,15 @@ Surface load(std::span<const std::uint8_t> bytes) {
 }
 
 /// Converts the formats that the decoders give most, opaque colour and straight colour with alpha, in one pass and
-/// without a pass for the alpha of opaque pixels. False for any other.
-bool premultiplyInto(const SDL_Surface& source, Canvas& target) {
+/// without a pass for the alpha of opaque pixels: `rows` rows of the source from `firstRow` on, into rows as wide.
+/// False for any other.
+bool premultiplyInto(const SDL_Surface& source, int firstRow, int rows, PackedPixel* to) {
     const auto format = source.format->format;
     if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_ABGR8888) {
         return false;
     }
     const auto width = static_cast<std::size_t>(source.w);
-    PackedPixel* to = target.pixels().data();
-    for (int y = 0; y < source.h; ++y) {
+    for (int y = firstRow; y < firstRow + rows; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(y) * source.pitch;
         if (format == SDL_PIXELFORMAT_RGB24) {
@@ -61,6 +70,52 @@ bool premultiplyInto(const SDL_Surface& source, Canvas& target) {
         }
     }
     return true;
+}
+
+/// Beyond this many pixels, a JPEG that restarts at every row of blocks is decoded in bands at once.
+constexpr int BAND_PIXELS = 1 << 19;
+constexpr int MOST_BANDS = 4;
+
+/// Null when a band can't be decoded.
+PixelsPtr decodeInBands(const JpegBands& jpeg, int count) {
+    const int width = jpeg.size().width;
+    auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * width, 1.0 * jpeg.size().height});
+    std::atomic<bool> failed = false;
+    const auto decodeBand = [&](int band) {
+        thread_local const ThreadCleanup cleanup;
+        const int first = jpeg.rows() * band / count;
+        const int last = jpeg.rows() * (band + 1) / count;
+        // With a row of blocks on either side, since the colour of the rows at a band's edges is smoothed with the
+        // rows beyond them.
+        const int from = std::max(first - 1, 0);
+        const int to = std::min(last + 1, jpeg.rows());
+        try {
+            const auto bytes = jpeg.band(from, to);
+            const Handle<SDL_RWops, SDL_RWclose> source(
+                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+            const Surface decoded(IMG_LoadJPG_RW(source.get()));
+            const int top = jpeg.top(first);
+            if (!decoded || decoded->w != width || decoded->h != jpeg.top(to) - jpeg.top(from) ||
+                !premultiplyInto(*decoded, top - jpeg.top(from), jpeg.top(last) - top,
+                                 canvas->pixels().data() + static_cast<std::ptrdiff_t>(top) * width)) {
+                failed = true;
+            }
+        } catch (...) {
+            failed = true;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < count; ++band) {
+            try {
+                helpers.emplace_back(decodeBand, band);
+            } catch (const std::system_error&) {
+                decodeBand(band);
+            }
+        }
+        decodeBand(0);
+    }
+    return failed ? nullptr : canvas;
 }
 
 } // namespace
@@ -95,6 +150,14 @@ ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
 }
 
 PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
+    if (const auto jpeg = JpegBands::find(bytes)) {
+        const auto [width, height] = jpeg->size();
+        const int count = std::min({MOST_BANDS, width * height / BAND_PIXELS, jpeg->rows() / 2});
+        setUpDecoders();
+        if (PixelsPtr pixels = count > 1 && bytes.size() <= INT_MAX ? decodeInBands(*jpeg, count) : nullptr) {
+            return pixels;
+        }
+    }
     Surface decoded = load(bytes);
     if (decoded && SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
         decoded = Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -104,7 +167,7 @@ PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
     }
     auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * decoded->w, 1.0 * decoded->h});
     // The canvas is new, so that Cairo has nothing of it to forget.
-    if (premultiplyInto(*decoded, *canvas)) {
+    if (premultiplyInto(*decoded, 0, decoded->h, canvas->pixels().data())) {
         return canvas;
     }
     if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,

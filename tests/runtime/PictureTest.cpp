@@ -1,11 +1,16 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Canvas.h"
 #include "runtime/display/Filter.h"
+#include "runtime/display/JpegBands.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
 #include "runtime/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestRuntime.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace runtime {
 namespace {
@@ -194,6 +199,53 @@ TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
         const ImagePtr image = decodeImage(bytes, 1);
         ASSERT_TRUE(pixels && image) << file;
         EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels())) << file;
+    }
+}
+
+/// Large, and written by the exporter with a restart at every row of blocks.
+Bytes largeJpeg() {
+    return readFile(std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room9/Room9Gallery_background.jpg")
+        .value();
+}
+
+void expectPixelsOfTheWholeDecoding(const Bytes& bytes) {
+    const PixelsPtr pixels = decodePixels(bytes);
+    const ImagePtr image = decodeImage(bytes, 1);
+    ASSERT_EQ(!pixels, !image);
+    if (pixels) {
+        EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels()));
+    }
+}
+
+TEST(JpegBands, DecodeToThePixelsOfTheWholePicture) {
+    const Bytes bytes = largeJpeg();
+    const auto bands = JpegBands::find(bytes);
+    ASSERT_TRUE(bands);
+    EXPECT_EQ(bands->rows(), 90);
+    EXPECT_EQ(bands->rowHeight(), 16);
+    EXPECT_EQ(bands->top(bands->rows()), 1440);
+    expectPixelsOfTheWholeDecoding(bytes);
+}
+
+TEST(JpegBands, AreNotFoundWhereTheRestartsDoNotStartEveryRowInTurn) {
+    const Bytes whole = largeJpeg();
+    const auto markerAt = [&](std::uint8_t marker) {
+        const std::array<std::uint8_t, 2> bytes{0xFF, marker};
+        return static_cast<std::size_t>(std::search(whole.begin(), whole.end(), bytes.begin(), bytes.end()) -
+                                        whole.begin());
+    };
+    const std::vector<std::pair<std::string, std::function<void(Bytes&)>>> damages{
+        {"a restart out of turn", [&](Bytes& bytes) { bytes[markerAt(0xD1) + 1] = 0xD2; }},
+        {"a restart interval of another length", [&](Bytes& bytes) { ++bytes[markerAt(0xDD) + 5]; }},
+        {"no end", [&](Bytes& bytes) { bytes.resize(bytes.size() - 2); }},
+        {"cut short", [&](Bytes& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"progressive", [&](Bytes& bytes) { bytes[markerAt(0xC0) + 1] = 0xC2; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        Bytes bytes = whole;
+        damage(bytes);
+        EXPECT_FALSE(JpegBands::find(bytes)) << name;
+        expectPixelsOfTheWholeDecoding(bytes);
     }
 }
 
