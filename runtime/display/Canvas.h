@@ -6,6 +6,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace runtime {
 
@@ -29,13 +31,28 @@ constexpr PackedPixel packPremultiplied(unsigned red, unsigned green, unsigned b
     return pack(weighed(red), weighed(green), weighed(blue), alpha);
 }
 
-/// The same colour with straight alpha.
+/// 2^32 / alpha, rounded up, for each alpha but 0.
+inline constexpr auto ALPHA_RECIPROCALS = [] {
+    std::array<std::uint64_t, 256> reciprocals{};
+    for (std::uint64_t alpha = 1; alpha < reciprocals.size(); ++alpha) {
+        reciprocals[alpha] = ((std::uint64_t{1} << 32) + alpha - 1) / alpha;
+    }
+    return reciprocals;
+}();
+
+/// The same colour with straight alpha: each channel is min(255, (channel * 255 + alpha / 2) / alpha).
 inline std::uint32_t unpremultiply(PackedPixel pixel) {
     const unsigned alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) {
         return pixel;
     }
-    const auto restore = [&](int shift) { return std::min(255U, (channel(pixel, shift) * 255 + alpha / 2) / alpha); };
+    // The division as a multiplication by the reciprocal, which is exact for any dividend below 2^16: the error that
+    // the rounding adds stays below 2^-16, less than the 1 / alpha that a quotient's fraction is short of a whole.
+    const std::uint64_t reciprocal = ALPHA_RECIPROCALS[alpha];
+    const auto restore = [&](int shift) {
+        const auto dividend = std::uint64_t{channel(pixel, shift)} * 255 + alpha / 2;
+        return std::min<unsigned>(255U, static_cast<unsigned>((dividend * reciprocal) >> 32));
+    };
     return pack(restore(16), restore(8), restore(0), alpha);
 }
 

@@ -202,6 +202,19 @@ TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
     }
 }
 
+TEST(StraightColour, IsRestoredAsByDivisionForEveryAlphaAndChannel) {
+    for (unsigned alpha = 0; alpha < 256; ++alpha) {
+        for (unsigned value = 0; value < 256; ++value) {
+            const auto restored = [&](unsigned channel) {
+                return alpha == 0 || alpha == 255 ? channel : std::min(255U, (channel * 255 + alpha / 2) / alpha);
+            };
+            const PackedPixel pixel = pack(value, 255 - value, value / 2, alpha);
+            ASSERT_EQ(unpremultiply(pixel), pack(restored(value), restored(255 - value), restored(value / 2), alpha))
+                << "alpha " << alpha << ", channel " << value;
+        }
+    }
+}
+
 /// Large, and written by the exporter with a restart at every row of blocks.
 Bytes largeJpeg() {
     return readFile(std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room9/Room9Gallery_background.jpg")
