@@ -21,17 +21,6 @@ bool startsWith(Span bytes, std::string_view start) {
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).starts_with(start);
 }
 
-/// Big-endian; 0 beyond the end.
-std::int64_t numberAt(Span bytes, std::size_t offset, std::size_t length) {
-    std::int64_t number = 0;
-    if (offset + length <= bytes.size()) {
-        for (const std::uint8_t byte : bytes.subspan(offset, length)) {
-            number = number * 256 + byte;
-        }
-    }
-    return number;
-}
-
 std::optional<Size> withinLimits(std::int64_t width, std::int64_t height) {
     if (std::min(width, height) < 1 || std::max(width, height) > MAX_SIDE || width * height > MAX_PIXELS) {
         return std::nullopt;
@@ -41,14 +30,14 @@ std::optional<Size> withinLimits(std::int64_t width, std::int64_t height) {
 
 /// Stricter than the decoder, which skips what it does not understand and might so arrive at another frame header.
 std::optional<Size> measureJpeg(Span bytes) {
-    for (std::size_t offset = JPEG_START.size(); numberAt(bytes, offset, 1) == 0xFF;) {
-        const std::int64_t marker = numberAt(bytes, offset + 1, 1);
-        const std::int64_t length = numberAt(bytes, offset + 2, 2);
+    for (std::size_t offset = JPEG_START.size(); bigEndianAt(bytes, offset, 1) == 0xFF;) {
+        const std::int64_t marker = bigEndianAt(bytes, offset + 1, 1);
+        const std::int64_t length = bigEndianAt(bytes, offset + 2, 2);
         const bool isFrameHeader = marker >= 0xC0 && marker <= 0xC2;
         const bool isTable = marker == 0xC4 || marker == 0xDB || marker == 0xDD;
         const bool isRemark = (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
         if (isFrameHeader) {
-            return withinLimits(numberAt(bytes, offset + 7, 2), numberAt(bytes, offset + 5, 2));
+            return withinLimits(bigEndianAt(bytes, offset + 7, 2), bigEndianAt(bytes, offset + 5, 2));
         }
         if (marker == 0xFF) {
             ++offset; // Padding.
@@ -63,9 +52,19 @@ std::optional<Size> measureJpeg(Span bytes) {
 
 } // namespace
 
+std::int64_t bigEndianAt(Span bytes, std::size_t offset, std::size_t length) {
+    std::int64_t number = 0;
+    if (offset + length <= bytes.size()) {
+        for (const std::uint8_t byte : bytes.subspan(offset, length)) {
+            number = number * 256 + byte;
+        }
+    }
+    return number;
+}
+
 std::optional<Size> measureImage(Span bytes) {
     if (startsWith(bytes, PNG_START)) {
-        return withinLimits(numberAt(bytes, PNG_START.size(), 4), numberAt(bytes, PNG_START.size() + 4, 4));
+        return withinLimits(bigEndianAt(bytes, PNG_START.size(), 4), bigEndianAt(bytes, PNG_START.size() + 4, 4));
     }
     return startsWith(bytes, JPEG_START) ? measureJpeg(bytes) : std::nullopt;
 }

@@ -30,16 +30,9 @@ constexpr int FILL = 0xFF;
 constexpr int BLOCK = 8;
 constexpr int EIGHT_BITS = 8;
 
-/// Big-endian; -1 beyond the end.
+/// 0 beyond the end.
 int numberAt(Span bytes, std::size_t offset, std::size_t length) {
-    if (offset + length > bytes.size()) {
-        return -1;
-    }
-    int number = 0;
-    for (const std::uint8_t byte : bytes.subspan(offset, length)) {
-        number = number * 256 + byte;
-    }
-    return number;
+    return static_cast<int>(bigEndianAt(bytes, offset, length));
 }
 
 int ceilingOf(int dividend, int divisor) {
@@ -65,7 +58,7 @@ std::optional<JpegBands> JpegBands::find(Span bytes) {
     while (found._scanAt == 0) {
         const int marker = numberAt(bytes, offset + 1, 1);
         const int length = numberAt(bytes, offset + 2, 2);
-        if (numberAt(bytes, offset, 1) != FILL || marker < 0) {
+        if (numberAt(bytes, offset, 1) != FILL) {
             return std::nullopt;
         }
         if (marker == FILL) {
