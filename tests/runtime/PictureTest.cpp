@@ -181,6 +181,20 @@ TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheS
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
 }
 
+/// The pixels decoded for the rasteriser are those of the decoded image, premultiplied; and there are either both or
+/// neither, unless the bytes must decode.
+void expectPixelsOfTheWholeDecoding(const Bytes& bytes, bool mustDecode = false) {
+    const PixelsPtr pixels = decodePixels(bytes);
+    const ImagePtr image = decodeImage(bytes, 1);
+    if (mustDecode) {
+        ASSERT_TRUE(pixels && image);
+    }
+    ASSERT_EQ(!pixels, !image);
+    if (pixels) {
+        EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels()));
+    }
+}
+
 TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
     // Straight colour with every alpha, as a PNG gives it, and opaque colour, as a JPEG does.
     Image straight({256, 2}, {});
@@ -194,11 +208,8 @@ TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
     for (const auto& file :
          {folder.path() / "straight.png",
           std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room9/Room9Power_puzzle_slice1.jpg"}) {
-        const Bytes bytes = readFile(file).value();
-        const PixelsPtr pixels = decodePixels(bytes);
-        const ImagePtr image = decodeImage(bytes, 1);
-        ASSERT_TRUE(pixels && image) << file;
-        EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels())) << file;
+        SCOPED_TRACE(file);
+        expectPixelsOfTheWholeDecoding(readFile(file).value(), true);
     }
 }
 
@@ -221,15 +232,6 @@ Bytes largeJpeg() {
         .value();
 }
 
-void expectPixelsOfTheWholeDecoding(const Bytes& bytes) {
-    const PixelsPtr pixels = decodePixels(bytes);
-    const ImagePtr image = decodeImage(bytes, 1);
-    ASSERT_EQ(!pixels, !image);
-    if (pixels) {
-        EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels()));
-    }
-}
-
 TEST(JpegBands, DecodeToThePixelsOfTheWholePicture) {
     const Bytes bytes = largeJpeg();
     const auto bands = JpegBands::find(bytes);
@@ -237,7 +239,7 @@ TEST(JpegBands, DecodeToThePixelsOfTheWholePicture) {
     EXPECT_EQ(bands->rows(), 90);
     EXPECT_EQ(bands->rowHeight(), 16);
     EXPECT_EQ(bands->top(bands->rows()), 1440);
-    expectPixelsOfTheWholeDecoding(bytes);
+    expectPixelsOfTheWholeDecoding(bytes, true);
 }
 
 TEST(JpegBands, AreNotFoundWhereTheRestartsDoNotStartEveryRowInTurn) {
