@@ -1,6 +1,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/sdl/Offscreen.h"
 #include "tests/support/TestRuntime.h"
+#include "tools/playtest/Objects.h"
 #include "tools/playtest/Routes.h"
 #include "varnholt/escapes/Room.h"
 #include "varnholt/escapes/SceneStack.h"
@@ -49,6 +50,33 @@ bool isSceneBelowDecoded() {
     const Room* room = LevelSelect::currentRoom();
     const auto scenes = room ? room->sceneStack().scenes() : RefList<runtime::Sprite>{};
     return scenes.size() < 2 || isDecoded(scenes[scenes.size() - 2]);
+}
+
+// Each tap changes what another scene shows; the next tap opens that scene. Settling waits for the work ahead of need.
+TEST(WholeGame, DecodesWhatATapHasBroughtWithinOneTapBeforeTheNextTap) {
+    struct Case {
+        std::string room;
+        int lastLine;
+        std::string object;
+    };
+    const Case cases[] = {
+        {"Room2", 15, "Room2Monitor.monitorOn"},         // a close-up of the top scene
+        {"Room3", 39, "Room3Zoom.shirt"},                // the zoom of an item just taken
+        {"Room6", 51, "Room6Wall.wreckingBallReleased"}, // the scene below
+    };
+    for (const Case& one : cases) {
+        std::ostringstream output;
+        playtest::HeadlessGame game({.size = {480, 320}, .showsPictures = false});
+        playtest::Driver driver(game, output);
+        for (const playtest::Command& step : playtest::readRoute(one.room)) {
+            driver.run(step);
+            if (step.place == one.room + ".route:" + std::to_string(one.lastLine)) {
+                break;
+            }
+        }
+        const runtime::DisplayObject& object = playtest::findObject(game.menu(), one.object);
+        EXPECT_TRUE(object.visible() && isDecoded(object)) << one.object;
+    }
 }
 
 /// What every route ends in, played with each step drawn under that picture budget, or with nothing drawn.

@@ -103,6 +103,13 @@ Room::Room(PackagePtr packageBacking, int seed, bool needsActor, int version)
 
     updateBackButton();
     runtime::timers().frame.connect(_live, [this] { onFrame(); });
+    // Every tap in the room reaches it last. What the tap has shown is asked for at once, as the next tap may come
+    // before the next frame; a replay shows nothing of the scenes that it passes through.
+    released.connect(_live, [this](const runtime::PointerEvent&) {
+        if (!_isReplaying) {
+            prefetchNeighbours();
+        }
+    });
 }
 
 Room::~Room() {
@@ -178,9 +185,23 @@ void Room::onFrame() {
 
 void Room::prefetchNeighbours() {
     const runtime::Sprite* top = _sceneStack->topScene();
-    if (top == std::exchange(_prefetchedAround, top) || !top) {
+    const bool isNewTop = top != std::exchange(_prefetchedAround, top);
+    if (!std::exchange(_mayShowMore, false) && !isNewTop) {
         return;
     }
+    if (isNewTop) {
+        _prefetched.clear();
+    }
+    if (!top) {
+        return;
+    }
+    // Once each: what went for want of room in the budget would only evict another, tap after tap. What is kept can't
+    // go, so the scene below is asked for each time.
+    const auto prefetch = [this](const runtime::PicturePtr& picture) {
+        if (_prefetched.insert(picture).second) {
+            picture->prefetch();
+        }
+    };
     // Going back is the likeliest tap, and the close-ups may fill the budget: the scene below stays decoded.
     releaseKeptPictures();
     const auto scenes = _sceneStack->scenes();
@@ -193,7 +214,12 @@ void Room::prefetchNeighbours() {
     }
     for (const auto& [target, scene] : _closeUps) {
         if (isWithin(*target, *top)) {
-            forEachOpeningPicture(*scene, [](const runtime::PicturePtr& picture) { picture->prefetch(); });
+            forEachOpeningPicture(*scene, prefetch);
+        }
+    }
+    for (const auto& [item, zoom] : _itemZooms) {
+        if (_inventory->hasItem(*item)) {
+            forEachOpeningPicture(*zoom, prefetch);
         }
     }
 }
@@ -215,6 +241,7 @@ void Room::emitMessage(std::string message) {
 }
 
 void Room::onMessage(const GameplayEvent& event) {
+    _mayShowMore = true;
     if (parent() && !_soundsDisabled && !_wasDisposed) {
         dispatchSound(event.message, _soundHandlers, *_soundLogs);
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <unordered_set>
 
 namespace varnholt {
 
@@ -231,8 +232,9 @@ private:
     /// Hands each echo to its object once the scene of that object exists.
     void linkEchoes();
     void onFrame();
-    /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups and the scene below,
-    /// which is also kept decoded.
+    /// Asks ahead for the pictures of the scenes one tap away from the top one: its close-ups, the zooms of the items
+    /// held and the scene below, which is also kept decoded. Again after the top scene changes or anything that the
+    /// room hears of, each picture once while the same scene is on top.
     void prefetchNeighbours();
     void releaseKeptPictures();
     void onMessage(const GameplayEvent& event);
@@ -264,7 +266,13 @@ private:
     std::shared_ptr<Skin> _skin;
     /// Each object that opens a close-up, with that scene.
     std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _closeUps;
+    /// Each item that opens a zoom, with that scene.
+    std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _itemZooms;
     const runtime::Sprite* _prefetchedAround = nullptr;
+    /// What a message may have shown since the last look.
+    bool _mayShowMore = false;
+    /// Asked for since the top scene changed.
+    std::unordered_set<runtime::PicturePtr> _prefetched;
     /// The pictures of the scene below the top one, kept decoded.
     std::vector<runtime::PicturePtr> _keptPictures;
 

@@ -121,6 +121,7 @@ void Room::actionRedirect(InteractiveSprite& target, InteractiveSprite& redirect
 }
 
 void Room::actionShowZoom(InteractiveSprite& item, IDocument& zoom, ZoomOptions options) {
+    _itemZooms.emplace_back(&item, &zoom);
     const auto giveBack = [this, &item] { _inventory->addItem(item, false); };
     const Action onPop = actionMultiple({giveBack, std::move(options.onHide)});
     _inventory->defineTrigger(item, [this, &item, &zoom, onPop, onShow = std::move(options.onShow)] {
