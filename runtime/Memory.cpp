@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = 2 << 20;
 constexpr std::size_t LARGE_BLOCK = HUGE_PAGE / 2;
+/// From this size on, a block of the C library is mapped on its own, and goes back to the system when it is freed.
+constexpr std::size_t MAPPED_BLOCK = 128 << 10;
 
 /// The large blocks that are in use, and those freed lately.
 class LargeBlocks {
@@ -104,8 +106,10 @@ LargeBlocks& largeBlocks() {
 
 void tuneHeapForPictures() {
 #ifdef __GLIBC__
-    // Left alone, the threshold rises to the size of the largest block that has been freed.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    // Left alone, the threshold rises to the size of the largest block that has been freed. Below a megabyte, small
+    // pictures and compressed files also come and go a room at a time; in the threads' heaps they would leave holes
+    // that the next room fills only in part, a tenth of the game's memory.
+    mallopt(M_MMAP_THRESHOLD, MAPPED_BLOCK);
 #endif
     // SDL may have made blocks with the C library before: release and reallocate take those too.
     SDL_SetMemoryFunctions(allocateZeroed, std::calloc, reallocate, release);
