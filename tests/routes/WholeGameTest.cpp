@@ -1,5 +1,6 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/sdl/Offscreen.h"
+#include "tests/routes/Walk.h"
 #include "tests/support/TestRuntime.h"
 #include "tools/playtest/Objects.h"
 #include "tools/playtest/Routes.h"
@@ -65,16 +66,14 @@ TEST(WholeGame, DecodesWhatATapHasBroughtWithinOneTapBeforeTheNextTap) {
         {"Room6", 51, "Room6Wall.wreckingBallReleased"}, // the scene below
     };
     for (const Case& one : cases) {
-        std::ostringstream output;
-        playtest::HeadlessGame game({.size = {480, 320}, .showsPictures = false});
-        playtest::Driver driver(game, output);
+        Walk walk;
         for (const playtest::Command& step : playtest::readRoute(one.room)) {
-            driver.run(step);
+            walk.driver.run(step);
             if (step.place == one.room + ".route:" + std::to_string(one.lastLine)) {
                 break;
             }
         }
-        const runtime::DisplayObject& object = playtest::findObject(game.menu(), one.object);
+        const runtime::DisplayObject& object = playtest::findObject(walk.game.menu(), one.object);
         EXPECT_TRUE(object.visible() && isDecoded(object)) << one.object;
     }
 }
