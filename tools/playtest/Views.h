@@ -10,6 +10,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "tools/playtest/RoomReport.h"
 #include "varnholt/core/Configuration.h"
 #include "varnholt/escapes/Room.h"
 #include "varnholt/escapes/SceneStack.h"
@@ -141,8 +142,17 @@ public:
         }
         std::vector<std::string> names(shown.size());
         std::ranges::transform(shown, names.begin(), &Tile::scene);
-        return fmt::format("{}\t{}\t{}\t{}\n", file.filename().string(), title,
-                           switched.empty() ? "-" : fmt::format("{}", fmt::join(switched, " ")), fmt::join(names, " "));
+        std::vector<std::string> unchanged;
+        for (const Tile& tile : shown) {
+            if (tile.isUnchanged) {
+                unchanged.push_back(tile.scene);
+            }
+        }
+        const auto listed = [](const std::vector<std::string>& words) {
+            return words.empty() ? std::string("-") : fmt::format("{}", fmt::join(words, " "));
+        };
+        return fmt::format("{}\t{}\t{}\t{}\t{}\n", file.filename().string(), title, listed(switched), listed(names),
+                           listed(unchanged));
     }
 
 private:
@@ -162,6 +172,8 @@ private:
         /// In the picture's pixels; the whole picture for a scene not seen before.
         std::optional<runtime::Rect> changed;
         std::vector<std::string> reasons;
+        /// Though it shows what the step has switched.
+        bool isUnchanged = false;
     };
 
     Tile draw(const varnholt::Room& room, const varnholt::IDocument& scene) {
@@ -228,7 +240,8 @@ private:
             }
             std::vector<std::string> switchedHere;
             for (const varnholt::InteractiveSprite& object : scene.allObjects()) {
-                if (!object.isDummy() && switched.contains(scene.name() + "." + object.name())) {
+                if (std::string_view(kindOf(object)) == "bitmap" &&
+                    switched.contains(scene.name() + "." + object.name())) {
                     switchedHere.push_back(object.name());
                 }
             }
@@ -237,6 +250,11 @@ private:
                 if (switchedNames.contains(object.name()) && !switched.contains(scene.name() + "." + object.name())) {
                     shares.push_back(object.name());
                 }
+            }
+            // A picture switched here, or an echo of one, ought to have changed the view.
+            tile.isUnchanged = !tile.changed && !(switchedHere.empty() && echoes.empty());
+            if (tile.isUnchanged) {
+                tile.reasons.emplace_back("UNCHANGED");
             }
             for (const auto& [label, names] :
                  {std::pair{"switched", switchedHere}, {"echoes", echoes}, {"shares", shares}}) {
@@ -268,6 +286,7 @@ private:
         constexpr double CAPTION = 40;
         constexpr double BORDER = 2;
         constexpr runtime::Color RED = 0xff2020;
+        constexpr runtime::Color ORANGE = 0xffa030;
         const std::size_t columns = std::min(COLUMNS, tiles.size());
         double tileHeight = 0;
         for (const Tile& tile : tiles) {
@@ -303,7 +322,8 @@ private:
             const double top = y + static_cast<double>(row) * (tileHeight + CAPTION + MARGIN);
             std::vector<std::string> caption{tile.scene};
             caption.insert(caption.end(), tile.reasons.begin(), tile.reasons.end());
-            addText(fmt::format("{}", fmt::join(caption, "  ·  ")), {left, top, VIEW_WIDTH, CAPTION}, 13, 0xffffff);
+            addText(fmt::format("{}", fmt::join(caption, "  ·  ")), {left, top, VIEW_WIDTH, CAPTION}, 13,
+                    tile.isUnchanged ? ORANGE : 0xffffff);
             sheet.emplaceChild<runtime::Bitmap>(tile.picture).setPosition({left, top + CAPTION});
             if (tile.changed && tile.changed->width < tile.picture->width() * 0.98) {
                 const runtime::Rect box{left + tile.changed->x - BORDER, top + CAPTION + tile.changed->y - BORDER,
