@@ -93,6 +93,8 @@ TEST_F(Playtest, ASheetFollowsWhatTheStepsChange) {
     EXPECT_THAT(line, testing::StartsWith("open.png\ttap Room1Wall.openCabinet\t+Room1Main.cabinetOpen "));
     EXPECT_THAT(line, HasSubstr(" -Room1Wall.openCabinet\tRoom1Wall Room1Main\t-\n"));
     EXPECT_TRUE(readPicture(folder.path() / "open.png"));
+    // The step that leaves the room, here for the next one, has nothing more to show of it.
+    EXPECT_EQ(play("key end; expect scene Room2Main; " + sheet("left.png", "key end")), "");
 }
 
 } // namespace
