@@ -239,10 +239,13 @@ private:
                 }
             }
             std::vector<std::string> switchedHere;
+            // A mark that flashes stays on once it has faded out, and shows nothing.
+            bool showsASwitch = !echoes.empty();
             for (const varnholt::InteractiveSprite& object : scene.allObjects()) {
                 if (std::string_view(kindOf(object)) == "bitmap" &&
                     switched.contains(scene.name() + "." + object.name())) {
                     switchedHere.push_back(object.name());
+                    showsASwitch = showsASwitch || !object.enabled() || object.alpha() > 0;
                 }
             }
             std::vector<std::string> shares;
@@ -252,7 +255,7 @@ private:
                 }
             }
             // A picture switched here, or an echo of one, ought to have changed the view.
-            tile.isUnchanged = !tile.changed && !(switchedHere.empty() && echoes.empty());
+            tile.isUnchanged = !tile.changed && showsASwitch;
             if (tile.isUnchanged) {
                 tile.reasons.emplace_back("UNCHANGED");
             }
