@@ -2,6 +2,7 @@
 
 #include "benchmarks/Probe.h"
 #include "benchmarks/Report.h"
+#include "runtime/sdl/BareFrame.h"
 #include "runtime/sdl/Renderer.h"
 #include "tools/playtest/Routes.h"
 #include "varnholt/escapes/Room.h"
@@ -10,9 +11,12 @@
 #include "varnholt/save/Save.h"
 #include "varnholt/view/level/LevelSelect.h"
 
+#include <SDL_opengl.h>
+
 #include <array>
 #include <atomic>
 #include <iostream>
+#include <limits>
 #include <map>
 
 namespace bench {
@@ -23,6 +27,21 @@ using runtime::Handle;
 using runtime::stage;
 
 constexpr runtime::Size FULL_HD{1920, 1080};
+/// Timed paints of a frame's layers drawn bare, of which the best counts.
+constexpr int BARE_PAINTS = 3;
+
+/// GL_RENDERER of the driver under an SDL renderer, or nothing if it is not one of GL.
+std::string glRendererOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    if (!std::string_view(info.name).starts_with("opengl") || !SDL_GL_GetCurrentContext()) {
+        return {};
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 
 /// A window with one of SDL's renderers, and the game's renderer on it.
 class Screen {
@@ -53,6 +72,25 @@ public:
         renderer->draw(stage());
         finish();
         return true;
+    }
+
+    /// The frame on the screen painted again from its layers alone, timed as a frame is: the best of a few paints.
+    /// Nothing while no frame has been painted.
+    std::optional<double> timeBareFrame() const {
+        if (renderer->compositor().strokes().empty()) {
+            return std::nullopt;
+        }
+        runtime::BareFrame bare(*_target, renderer->compositor());
+        // The first paint hands the textures over, which a bare frame has already done.
+        bare.paint();
+        double best = std::numeric_limits<double>::infinity();
+        for (int paint = 0; paint < BARE_PAINTS; ++paint) {
+            const double start = now();
+            bare.paint();
+            finish();
+            best = std::min(best, now() - start);
+        }
+        return best;
     }
 
 private:
@@ -134,6 +172,8 @@ public:
     const std::string& scene() const { return _scene; }
     /// Whether the tweens have ended on this turn. The frame after it replaces the drafts of what moved.
     bool cameToRest() const { return _cameToRest; }
+    /// The seconds of the frame on the screen, drawn bare in the same window.
+    std::optional<double> timeBareFrame() const { return _screen->timeBareFrame(); }
 
     /// Up to the step `last`, if it is given and on the route.
     void playRoutes(const std::vector<std::string>& rooms, const std::string& last = {}) {
@@ -229,44 +269,93 @@ private:
 };
 
 constexpr int PLAYS = 3;
-/// A bound on playing routes again, should each play move the slowest moment to another route.
-constexpr int MOST_PLAYS_AGAIN = 4;
+/// A bound on playing routes again, should each play move the slowest moment, or the heaviest against its layers
+/// drawn bare, to another route.
+constexpr int MOST_PLAYS_AGAIN = 8;
+/// Of which the one that is heaviest against its layers drawn bare is reported.
+constexpr std::size_t SLOWEST_MOMENTS = 10;
+/// A moment's layers are drawn bare whenever it is among this many slowest so far, so that the slowest moments still
+/// have theirs once later plays have lowered some figures.
+constexpr std::size_t BARE_CANDIDATES = 2 * SLOWEST_MOMENTS;
 
-/// Of one renderer: for each moment of the game, the best of its plays, and the slowest moment.
+using Step = std::pair<std::string, std::string>;
+
+/// Of one renderer: for each moment of the game, the best of its plays and of its layers drawn bare, and the slowest
+/// moment.
 class Slowest {
 public:
     void note(const Play& play, const std::string& moment, double seconds, const std::string& label) {
-        const auto [place, isNew] = _best.try_emplace(moment, Best{seconds, label, play.route(), play.step()});
+        const auto [place, isNew] = _best.try_emplace(moment, Best{seconds, {}, label, play.route(), play.step()});
         place->second.seconds = std::min(place->second.seconds, seconds);
+        if (!isAmongSlowest(place->second.seconds, BARE_CANDIDATES)) {
+            return;
+        }
+        if (const auto bare = play.timeBareFrame()) {
+            place->second.bare = std::min(place->second.bare.value_or(*bare), *bare);
+        }
     }
 
-    /// The route and the step of the slowest moment.
-    std::optional<std::pair<std::string, std::string>> slowestStep() const {
-        const auto slowest = slowestMoment();
-        if (slowest == _best.end()) {
-            return std::nullopt;
+    /// The routes and the steps of the slowest moment and of the one heaviest against its layers drawn bare.
+    std::vector<Step> stepsToConfirm() const {
+        std::vector<Step> steps;
+        for (const Best* best : {slowestMoment(), heaviestAgainstBare()}) {
+            if (best) {
+                steps.emplace_back(best->route, best->step);
+            }
         }
-        return std::pair(slowest->second.route, slowest->second.step);
+        return steps;
     }
 
     void report(benchmark::State& state) const {
-        if (const auto slowest = slowestMoment(); slowest != _best.end()) {
-            state.counters["slowest"] = slowest->second.seconds;
-            state.SetLabel(slowest->second.label);
+        if (const Best* slowest = slowestMoment()) {
+            state.counters["slowest"] = slowest->seconds;
+            state.SetLabel(slowest->label);
         }
         state.counters["moments"] = static_cast<double>(_best.size());
+    }
+
+    void reportAgainstBare(benchmark::State& state) const {
+        if (const Best* heaviest = heaviestAgainstBare()) {
+            state.counters["slowest"] = heaviest->seconds;
+            state.counters["bare"] = *heaviest->bare;
+            state.SetLabel(heaviest->label);
+        }
     }
 
 private:
     struct Best {
         double seconds;
+        std::optional<double> bare;
         std::string label;
         std::string route;
         std::string step;
     };
 
-    std::map<std::string, Best>::const_iterator slowestMoment() const {
-        return std::ranges::max_element(_best, {}, [](const auto& entry) { return entry.second.seconds; });
+    bool isAmongSlowest(double seconds, std::size_t count) const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+                   _best, [&](const auto& entry) { return entry.second.seconds > seconds; })) < count;
+    }
+
+    const Best* slowestMoment() const {
+        const auto slowest =
+            std::ranges::max_element(_best, {}, [](const auto& entry) { return entry.second.seconds; });
+        return slowest == _best.end() ? nullptr : &slowest->second;
+    }
+
+    /// Among the slowest moments whose layers were drawn bare, the one with the largest ratio to them.
+    const Best* heaviestAgainstBare() const {
+        std::vector<const Best*> paired;
+        for (const auto& [moment, best] : _best) {
+            if (best.bare) {
+                paired.push_back(&best);
+            }
+        }
+        const auto slowest = paired.begin() + static_cast<std::ptrdiff_t>(std::min(SLOWEST_MOMENTS, paired.size()));
+        std::ranges::partial_sort(paired, slowest, std::ranges::greater{}, &Best::seconds);
+        const auto heaviest = std::max_element(paired.begin(), slowest, [](const Best* one, const Best* other) {
+            return one->seconds / *one->bare < other->seconds / *other->bare;
+        });
+        return heaviest == slowest ? nullptr : *heaviest;
     }
 
     std::map<std::string, Best> _best;
@@ -275,7 +364,8 @@ private:
 using Figures = std::array<Slowest, RENDERERS.size()>;
 
 /// For each renderer: plays every route once, in one game, and then the route of its slowest moment again up to that
-/// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays.
+/// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays; likewise the moment
+/// that is heaviest against its layers drawn bare.
 Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& prepare) {
     Figures figures;
     for (std::size_t renderer = 0; renderer < RENDERERS.size(); ++renderer) {
@@ -285,14 +375,15 @@ Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& 
             play.playRoutes(routes, last);
         };
         playRoutes(playtest::findRoutes());
-        std::map<std::pair<std::string, std::string>, int> plays;
+        std::map<Step, int> plays;
         for (int again = 0; again < MOST_PLAYS_AGAIN; ++again) {
-            const auto step = figures.at(renderer).slowestStep();
-            if (!step || 1 + plays[*step] >= PLAYS) {
+            const auto steps = figures.at(renderer).stepsToConfirm();
+            const auto unsure = std::ranges::find_if(steps, [&](const Step& step) { return 1 + plays[step] < PLAYS; });
+            if (unsure == steps.end()) {
                 break;
             }
-            playRoutes({step->first}, step->second);
-            ++plays[*step];
+            playRoutes({unsure->first}, unsure->second);
+            ++plays[*unsure];
         }
     }
     return figures;
@@ -340,17 +431,47 @@ void report(benchmark::State& state, const Figures& (*measure)(), std::size_t re
     measure().at(renderer).report(state);
 }
 
+void reportAgainstBare(benchmark::State& state, const Figures& (*measure)(), std::size_t renderer) {
+    for ([[maybe_unused]] auto pass : state) {
+        measure();
+    }
+    measure().at(renderer).reportAgainstBare(state);
+}
+
 void wholeGame(benchmark::State& state, std::size_t renderer) {
     report(state, wholeGameFrames, renderer);
 }
 BENCHMARK_CAPTURE(wholeGame, software, SOFTWARE)->Iterations(1);
 BENCHMARK_CAPTURE(wholeGame, accelerated, ACCELERATED)->Iterations(1);
 
+void wholeGameAgainstBare(benchmark::State& state, std::size_t renderer) {
+    reportAgainstBare(state, wholeGameFrames, renderer);
+}
+BENCHMARK_CAPTURE(wholeGameAgainstBare, software, SOFTWARE)->Iterations(1);
+BENCHMARK_CAPTURE(wholeGameAgainstBare, accelerated, ACCELERATED)->Iterations(1);
+
 void tapToScene(benchmark::State& state, std::size_t renderer) {
     report(state, tapsToScenes, renderer);
 }
 BENCHMARK_CAPTURE(tapToScene, software, SOFTWARE)->Iterations(1);
 BENCHMARK_CAPTURE(tapToScene, accelerated, ACCELERATED)->Iterations(1);
+
+void tapToSceneAgainstBare(benchmark::State& state, std::size_t renderer) {
+    reportAgainstBare(state, tapsToScenes, renderer);
+}
+BENCHMARK_CAPTURE(tapToSceneAgainstBare, software, SOFTWARE)->Iterations(1);
+BENCHMARK_CAPTURE(tapToSceneAgainstBare, accelerated, ACCELERATED)->Iterations(1);
+
+/// What the GL driver calls the processor that draws for the accelerated renderer, as the label.
+void glDriver(benchmark::State& state) {
+    for ([[maybe_unused]] auto pass : state) {
+        const Handle<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 64, 64, 0));
+        const Handle<SDL_Renderer, SDL_DestroyRenderer> target(
+            SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+        state.SetLabel(target ? glRendererOf(*target) : "");
+    }
+}
+BENCHMARK(glDriver)->Iterations(1);
 
 } // namespace
 } // namespace bench

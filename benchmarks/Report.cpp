@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <optional>
 
 namespace bench {
@@ -27,8 +29,15 @@ Tap to the new scene: the same plays with animation off; a renderer draws until 
   until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
   background does ahead of need, for the taps after it, does not count.
 Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
-  moment is played again up to that moment, in a game of its own, until that moment is the best of three (at most 4
-  rounds, as the slowest moment may move elsewhere).
+  moment, and of the one heaviest against its layers drawn bare, is played again up to that moment, in a game of its
+  own, until each is the best of three (at most 8 rounds, as those moments may move elsewhere).
+Against its layers drawn bare: right after a moment that is among the 20 slowest so far, in the same window, the
+  layers of the frame on the screen (for a tap, of the frame that shows the new scene whole) are painted again whole
+  by a compositor of their own: the same rasterised pictures at the same places, blends and alphas, already decoded
+  and, when accelerated, already uploaded, with no game, tweens or text layout. Timed as a frame, the best of 3, and
+  of the plays. Of the 10 slowest moments that have one, the row shows the one with the largest ratio. A frame
+  drawn before any was painted has none. The rows in milliseconds of frames and taps are held only where the GL
+  driver draws on a GPU: a driver that rasterises on the processor tells nothing of a phone.
 Opening: until the room is built and has its pictures. The baseline only decodes them, one after another.
 Start: from before the process exists. The baseline is a program that opens a window and decodes the menu's pictures.
 Resuming: processor time of the replay alone. The baseline is 1,000 taps.
@@ -46,7 +55,16 @@ struct Figure {
     std::optional<double> limit;
     /// Where it was measured, after the verdict.
     std::string where;
+    /// Whether the limit means anything on this machine.
+    bool isHeld = true;
 };
+
+/// Whether the GL driver's renderer is a rasteriser that runs on the processor.
+bool isSoftwareRasteriser(std::string renderer) {
+    std::ranges::transform(renderer, renderer.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "software rasterizer"},
+                               [&](const char* name) { return renderer.find(name) != std::string::npos; });
+}
 
 std::vector<Figure> figuresOf(const Report::Results& results) {
     std::vector<Figure> figures;
@@ -79,13 +97,24 @@ std::vector<Figure> figuresOf(const Report::Results& results) {
         figures.push_back({"  writes of the store", "", counter("resume/10000", "writes"), {}, 1});
     }
     const auto slowest = [&](const std::string& name) { return 1000 * counter(name, "slowest"); };
+    // Frame times in milliseconds say something of a device only where the GPU draws; and on such a machine the
+    // processor is no slower than one of a phone.
+    const bool holdsTimes = !ran("glDriver") || !isSoftwareRasteriser(label("glDriver"));
     const auto frames = [&](const std::string& what, const std::string& name, std::optional<double> limit) {
         if (ran(name)) {
-            figures.push_back({what, "ms", slowest(name), {}, limit, label(name)});
+            figures.push_back({what, "ms", slowest(name), {}, limit, label(name), holdsTimes});
+        }
+    };
+    const auto againstBare = [&](const std::string& what, const std::string& name, double factor) {
+        if (ran(name) && results.at(name).counters.contains("bare")) {
+            const double bare = 1000 * counter(name, "bare");
+            figures.push_back({what, "ms", slowest(name), bare, factor * bare, label(name)});
         }
     };
     frames("slowest frame of a whole game, software (1920x1080, animation on)", "wholeGame/software", 33);
     frames("slowest frame of a whole game, accelerated", "wholeGame/accelerated", 16.7);
+    againstBare("slowest frame against its layers drawn bare, software", "wholeGameAgainstBare/software", 1.5);
+    againstBare("slowest frame against its layers drawn bare, accelerated", "wholeGameAgainstBare/accelerated", 1.5);
     if (ran("tapToScene/software", "tapToScene/accelerated")) {
         const std::string slower = slowest("tapToScene/software") >= slowest("tapToScene/accelerated")
                                        ? "tapToScene/software"
@@ -96,11 +125,15 @@ std::vector<Figure> figuresOf(const Report::Results& results) {
              slowest(slower),
              {},
              50,
-             slower.substr(slower.rfind('/') + 1) + ", " + label(slower)});
+             slower.substr(slower.rfind('/') + 1) + ", " + label(slower),
+             holdsTimes});
     }
     for (const std::string kind : {"software", "accelerated"}) {
         frames("  " + kind, "tapToScene/" + kind, {});
     }
+    againstBare("tap to the new scene against its layers drawn bare, software", "tapToSceneAgainstBare/software", 2);
+    againstBare("tap to the new scene against its layers drawn bare, accelerated", "tapToSceneAgainstBare/accelerated",
+                2);
     if (ran("wholeGames")) {
         figures.push_back({"peak memory of a whole game (1920x1080, software, with sound)", "MB",
                            counter("wholeGames", "peak") / MEGABYTE, counter("wholeGames", "pictures") / MEGABYTE,
@@ -150,8 +183,10 @@ bool Report::printFigures() const {
             return value ? fmt::format("{:.{}f} {:<2}", *value, *figure.unit ? 2 : 0, figure.unit) : "";
         };
         const bool met = figure.value <= figure.limit.value_or(figure.value);
-        const char* verdict = met ? "met" : "MISSED";
-        allMet = allMet && met;
+        const char* verdict = !figure.isHeld ? "not held: the driver rasterises on the processor"
+                              : met          ? "met"
+                                             : "MISSED";
+        allMet = allMet && (met || !figure.isHeld);
         fmt::print(COLUMNS, figure.what, width, amount(figure.value), amount(figure.baseline),
                    figure.baseline ? fmt::format("{:.2f}", figure.value / *figure.baseline) : "", amount(figure.limit),
                    figure.limit ? verdict : "", figure.where);

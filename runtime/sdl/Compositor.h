@@ -32,6 +32,9 @@ public:
     explicit Compositor(SDL_Renderer& target);
 
     bool hasGpu() const { return _hasGpu; }
+    /// What the frame on the screen was painted from, bottom first, and the part of the window that it covers.
+    std::span<const Stroke> strokes() const { return _strokes; }
+    const Rect& screen() const { return _screen; }
     /// With a GPU: whether the textures of these strokes can be made at once. Those that can't are prepared in the
     /// background, tied to `owner`.
     bool prepare(std::span<const Stroke> strokes, const Lifetime& owner);

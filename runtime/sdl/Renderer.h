@@ -44,6 +44,8 @@ public:
     void invalidate();
     /// After the GPU has lost its textures.
     void discardTextures();
+    /// Holds the frame that is on the screen.
+    const Compositor& compositor() const { return _compositor; }
 
 private:
     /// What an object inherits from its ancestors.
