@@ -88,10 +88,11 @@ TEST_F(Playtest, ASheetFollowsWhatTheStepsChange) {
 
     play("talk; tap Room1Main.door; talk; back; tap Room1Main.wall; talk; tap Room1Wall.key; tap Room1Items.key; " +
          sheet("key.png", "key"));
-    // The cabinet opens on the wall, and on the main view beneath it, which shares it.
+    // The cabinet opens on the wall, on the main view beneath it, which shares it, and on the lift's view, which echoes
+    // its door.
     const std::string line = play("tap Room1Wall.openCabinet; " + sheet("open.png", "tap Room1Wall.openCabinet"));
     EXPECT_THAT(line, testing::StartsWith("open.png\ttap Room1Wall.openCabinet\t+Room1Main.cabinetOpen "));
-    EXPECT_THAT(line, HasSubstr(" -Room1Wall.openCabinet\tRoom1Wall Room1Main\t-\n"));
+    EXPECT_THAT(line, HasSubstr(" -Room1Wall.openCabinet\tRoom1Wall Room1Main Room1Door\t-\n"));
     EXPECT_TRUE(readPicture(folder.path() / "open.png"));
     // The step that leaves the room, here for the next one, has nothing more to show of it.
     EXPECT_EQ(play("key end; expect scene Room2Main; " + sheet("left.png", "key end")), "");
