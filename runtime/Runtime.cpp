@@ -143,6 +143,14 @@ Image Runtime::screenshot() {
     return Offscreen(_state->stage->size()).draw(*_state->stage);
 }
 
+OffscreenView::OffscreenView(Size size) : _offscreen(std::make_unique<Offscreen>(size)) {}
+
+OffscreenView::~OffscreenView() = default;
+
+Image OffscreenView::draw(const Sprite& content, const Matrix& placement) {
+    return _offscreen->drawContent(content, placement);
+}
+
 void Runtime::seedRandom(unsigned seed) {
     _state->random.seed(seed);
 }

@@ -12,6 +12,8 @@
 
 namespace runtime {
 
+class Offscreen;
+
 /// Everything the game asks of a device. One exists at a time, and the functions below reach it. It has no window and
 /// its clock moves only when told to: sdl/Window.h drives it in real time, tests on a virtual clock.
 class Runtime {
@@ -40,6 +42,23 @@ public:
 
 private:
     std::unique_ptr<State> _state;
+};
+
+/// Draws what need not be on the stage, off screen with the real renderer as Runtime::screenshot does. It keeps what
+/// it has rasterised, so that drawing the same content again redraws only what has changed.
+class OffscreenView {
+public:
+    explicit OffscreenView(Size size);
+    ~OffscreenView();
+    OffscreenView(const OffscreenView&) = delete;
+    OffscreenView& operator=(const OffscreenView&) = delete;
+
+    /// The children of `content` alone, as though `placement` took the sprite to the screen, visible and at full
+    /// alpha, whatever its own place, alpha and visibility.
+    Image draw(const Sprite& content, const Matrix& placement);
+
+private:
+    std::unique_ptr<Offscreen> _offscreen;
 };
 
 Device& device();

@@ -22,6 +22,15 @@ Offscreen::Offscreen(Size size, Renderer::Preparation preparation)
 
 Image Offscreen::draw(const Stage& stage) {
     _renderer.draw(stage);
+    return readPixels();
+}
+
+Image Offscreen::drawContent(const Sprite& content, const Matrix& placement) {
+    _renderer.drawContent(content, placement, {_surface->w, _surface->h});
+    return readPixels();
+}
+
+Image Offscreen::readPixels() {
     Image frame({_surface->w, _surface->h});
     SDL_RenderReadPixels(_target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), _surface->w * 4);
     return frame;

@@ -13,8 +13,12 @@ public:
     Renderer& renderer() { return _renderer; }
     /// Draws a frame and answers what is on the screen.
     Image draw(const Stage& stage);
+    /// The same for a sprite's content alone: see Renderer::drawContent.
+    Image drawContent(const Sprite& content, const Matrix& placement);
 
 private:
+    Image readPixels();
+
     Surface _surface;
     Handle<SDL_Renderer, SDL_DestroyRenderer> _target;
     Renderer _renderer;

@@ -39,8 +39,23 @@ Rect snapped(const Rect& rect) {
 Renderer::Renderer(SDL_Renderer& target, Preparation preparation) : _preparation(preparation), _compositor(target) {}
 
 void Renderer::draw(const Stage& stage) {
-    _screen = {0, 0, 1.0 * stage.size().width, 1.0 * stage.size().height};
     _revision = stage.revision();
+    drawFrame(stage.size(), [this, &stage](const Context& context) { drawObject(stage, context); });
+}
+
+void Renderer::drawContent(const Sprite& content, const Matrix& placement, Size size) {
+    // No stage says when this is out of date.
+    _revision.reset();
+    drawFrame(size, [this, &content, &placement](const Context& screen) {
+        const Context context{placement, screen.clip, screen.alpha, screen.blend};
+        for (const auto& child : content.children()) {
+            drawObject(*child, context);
+        }
+    });
+}
+
+void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& drawChildren) {
+    _screen = {0, 0, 1.0 * size.width, 1.0 * size.height};
     _drafted = false;
     _waiting = false;
     _rasterised = {};
@@ -49,7 +64,7 @@ void Renderer::draw(const Stage& stage) {
     pictures().beginFrame();
 
     _lastMemos.swap(_memos);
-    drawObject(stage, {.clip = _screen});
+    drawChildren({.clip = _screen});
     _lastMemos.clear();
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
     _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs));

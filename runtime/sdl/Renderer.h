@@ -32,6 +32,9 @@ public:
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);
+    /// Draws the children of `content` alone on a screen of `size`, as though `placement` took the sprite there, at
+    /// full alpha and visible: a picture of what is not on display, or not as it would be.
+    void drawContent(const Sprite& content, const Matrix& placement, Size size);
     /// How long a frame may rasterise on the main thread what the background can't, before it leaves the rest to the
     /// next frames. No frame does so more than a few times in a row.
     void setRasterisingShare(std::chrono::nanoseconds share) { _rasterisingShare = share; }
@@ -77,6 +80,8 @@ private:
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
+    /// Whatever `drawChildren` draws makes up the frame.
+    void drawFrame(Size size, const std::function<void(const Context&)>& drawChildren);
     void drawObject(const DisplayObject& object, const Context& parent);
     bool fillPlainRect(const DisplayObject& object, const Context& context);
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);

@@ -145,6 +145,11 @@ void Driver::execute(Arguments words) {
         {{"record"}, 0, [this](Arguments) { _output << reportRecord(liveRoom()); }},
         {{"state"}, 0, [this](Arguments) { _output << reportState(liveRoom()); }},
         {{"objects"}, 0, [this](Arguments) { _output << reportObjects(liveRoom()); }},
+        {{"echoes"}, 0, [this](Arguments) { _output << reportEchoes(liveRoom()); }},
+        {{"view"}, 2, [this](Arguments a) { writeView(a[0], a[1]); }},
+        {{"sheet"},
+         ANY_NUMBER,
+         [this](Arguments a) { writeSheet(a.empty() ? "" : a[0], a.empty() ? a : a.subspan(1)); }},
     };
 
     for (const Form& form : forms) {
@@ -230,6 +235,23 @@ void Driver::watchLiveRoom() {
 void Driver::expectEnabled(const std::string& path, bool expected) const {
     const bool isOn = playtest::isOn(findObject(_game.menu(), path));
     expectThat(isOn == expected, path + (isOn ? " is on" : " is off"));
+}
+
+void Driver::writeView(const std::string& scene, const std::string& file) {
+    const varnholt::Room& room = liveRoom();
+    const auto found = std::ranges::find(room.scenes(), scene, &varnholt::IDocument::name);
+    if (found == room.scenes().end()) {
+        fail("{} is no scene of the live room", scene);
+    }
+    runtime::writePng(drawView(room, **found, runtime::stage().size()), file);
+}
+
+void Driver::writeSheet(const std::string& file, Arguments title) {
+    if (file.empty()) {
+        fail("\"sheet\" takes a file and a title");
+    }
+    const auto line = _sweep.step(liveRoom(), runtime::stage().size(), file, fmt::format("{}", fmt::join(title, " ")));
+    _output << line.value_or("");
 }
 
 } // namespace playtest

@@ -2,6 +2,7 @@
 
 #include "tools/playtest/HeadlessGame.h"
 #include "tools/playtest/Script.h"
+#include "tools/playtest/Views.h"
 
 #include <ostream>
 #include <span>
@@ -40,6 +41,8 @@ private:
     void watchLiveRoom();
 
     void expectEnabled(const std::string& path, bool expected) const;
+    void writeView(const std::string& scene, const std::string& file);
+    void writeSheet(const std::string& file, Arguments title);
 
     HeadlessGame& _game;
     std::ostream& _output;
@@ -47,6 +50,7 @@ private:
     std::weak_ptr<runtime::DisplayObject> _tappedRoom;
     bool _isTappedRoomFinished = false;
     runtime::Lifetime _watchingRoom;
+    ViewSweep _sweep;
 };
 
 } // namespace playtest

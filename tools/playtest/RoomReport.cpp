@@ -90,4 +90,15 @@ std::string reportObjects(const Room& room) {
     return text;
 }
 
+std::string reportEchoes(const Room& room) {
+    std::string text;
+    for (const auto& scene : room.scenes()) {
+        for (const varnholt::Echo& echo : scene->echoes()) {
+            text += fmt::format("{}\t{}\t{}\t{}\t{:d}\n", scene->name(), echo.name(), echo.object(),
+                                echo.whileOn() ? "on" : "off", echo.visible());
+        }
+    }
+    return text;
+}
+
 } // namespace playtest

@@ -9,6 +9,7 @@ namespace playtest {
 std::string reportRecord(const varnholt::Room& room);
 std::string reportState(const varnholt::Room& room);
 std::string reportObjects(const varnholt::Room& room);
+std::string reportEchoes(const varnholt::Room& room);
 
 /// From the top slot down.
 std::vector<std::string> heldItems(const varnholt::Room& room);
