@@ -27,6 +27,9 @@ Image Offscreen::draw(const Stage& stage) {
 
 Image Offscreen::drawContent(const Sprite& content, const Matrix& placement) {
     _renderer.drawContent(content, placement, {_surface->w, _surface->h});
+    if (_renderer.wasDraft()) {
+        _renderer.drawContent(content, placement, {_surface->w, _surface->h});
+    }
     return readPixels();
 }
 

@@ -13,7 +13,8 @@ public:
     Renderer& renderer() { return _renderer; }
     /// Draws a frame and answers what is on the screen.
     Image draw(const Stage& stage);
-    /// The same for a sprite's content alone: see Renderer::drawContent.
+    /// The same for a sprite's content alone: see Renderer::drawContent. What has moved since the last draw is drawn
+    /// finely, as it is once at rest.
     Image drawContent(const Sprite& content, const Matrix& placement);
 
 private:

@@ -29,6 +29,8 @@ public:
 
     /// Whether the last frame is out of date, was a draft, or was left standing while pictures are prepared.
     bool needsFrame(const Stage& stage) const { return _drafted || _waiting || _revision != stage.revision(); }
+    /// Whether the last frame drew what had moved since the frame before as a draft.
+    bool wasDraft() const { return _drafted; }
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);

@@ -2,6 +2,7 @@
 
 #include "tests/exporter/TestProject.h"
 #include "tools/exporter/model/Index.h"
+#include "tools/exporter/render/Echoes.h"
 #include "tools/exporter/render/Preview.h"
 
 namespace exporter {
@@ -88,6 +89,36 @@ TEST_F(Export, APreviewShowsAnEchoAsItsObjectIsSwitched) {
     EXPECT_EQ(echoes({}), std::pair(0xff0000ccU, 0xff00cc00U));
     EXPECT_EQ(echoes({"key", "Room7Lamp.l*"}), std::pair(0xff00cc00U, 0xffcc0000U));
     EXPECT_THAT(errorOf([&] { echoes({"lamp"}); }), HasSubstr("lamp: no object has such a name"));
+}
+
+TEST_F(Export, AnEchoCutOutOfAWholePictureIsFlagged) {
+    // A bar stands in front of a wall of two greens; the lamp's echo is a disc, or a rectangle of wall with it.
+    const auto cutsOf = [&](std::string_view echo) {
+        writeScene("Main", fmt::format(R"(<g id="background"><rect width="200" height="100" fill="#0c0"/>
+            <rect y="50" width="200" height="50" fill="#060"/><rect y="60" width="200" height="12" fill="#fc0"/></g>
+            <g id="lamp" display="none"/>{})",
+                                       echo));
+        const auto package = project.readPackage(room);
+        const auto& document = package.documents.front();
+        const auto picture = previewPicture(project, *document.echoes.front().drawing, 1);
+        const auto view = [&](std::vector<std::string> on) {
+            return preview(project, package, {.document = "Room7Main", .on = std::move(on), .whole = true});
+        };
+        return findCuts(view({"lamp"}), view({}), picture);
+    };
+    const auto disc = cutsOf(R"(<g id="lit" data-echo="Room7Main.lamp"><use href="#disc" x="100" y="40"/></g>)");
+    EXPECT_GT(disc.changed, 250U);
+    EXPECT_THAT(disc.cut, IsEmpty()) << "a prop ends in its own outline";
+    EXPECT_THAT(
+        cutsOf(R"(<g id="lit" data-echo="Room7Main.lamp"><rect x="60" y="20" width="80" height="40" fill="#0c0"/>
+                             <use href="#disc" x="100" y="40"/></g>)")
+            .cut,
+        IsEmpty())
+        << "it ends where the bar begins, an edge of the view's own";
+    const auto cut =
+        cutsOf(R"(<g id="lit" data-echo="Room7Main.lamp"><rect x="60" y="20" width="80" height="46" fill="#0c0"/>
+                                  <use href="#disc" x="100" y="40"/></g>)");
+    EXPECT_THAT(cut.cut, testing::SizeIs(testing::Ge(60U))) << "its bottom runs through the bar";
 }
 
 } // namespace

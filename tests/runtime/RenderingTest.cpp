@@ -202,6 +202,32 @@ TEST_F(Rendering, RepaintingOnlyWhatHasChangedGivesTheSameFrameAsRepaintingAll) 
     }
 }
 
+TEST_F(Rendering, ContentDrawnAloneIsWhatTheStageShowsAtThatPlaceEvenAfterAMove) {
+    auto& content = stage().emplaceChild<Sprite>();
+    addPicture(content, {0, 0, 90, 90}, {100, 100, 100, 255});
+    // Fine stripes, which a draft smooths otherwise.
+    auto stripes = std::make_shared<Image>(Size{60, 60}, WHITE, 2);
+    for (int y = 0; y < 60; y += 2) {
+        std::fill_n(&stripes->at(0, y), 60, Pixel{200, 0, 0, 255});
+    }
+    auto& piece = content.emplaceChild<Bitmap>(stripes);
+    content.setPosition({5, 3});
+    Offscreen alone({100, 100});
+    const Matrix placement{.tx = 5, .ty = 3};
+    alone.drawContent(content, placement);
+
+    // What has moved since the last picture is drawn as finely as at rest.
+    piece.setRotation(15);
+    piece.setX(20.5);
+    const Image onStage = Offscreen({100, 100}).draw(stage());
+    EXPECT_TRUE(std::ranges::equal(alone.drawContent(content, placement).pixels(), onStage.pixels()));
+    // The sprite's own place, alpha and visibility play no part.
+    content.setPosition({50, 50});
+    content.setAlpha(0.5);
+    content.setVisible(false);
+    EXPECT_TRUE(std::ranges::equal(alone.drawContent(content, placement).pixels(), onStage.pixels()));
+}
+
 TEST_F(Rendering, ASnapshotKeepsStraightAlphaAndSurvivesAPngFile) {
     Sprite& item = stage().emplaceChild<Sprite>();
     EXPECT_EQ(item.snapshot(1), nullptr);

@@ -82,7 +82,7 @@ TEST_F(Playtest, ASheetFollowsWhatTheStepsChange) {
     };
     // The first sheet in a room shows every view; one after a step that changes no picture is not written.
     EXPECT_THAT(play("level 1; talk; " + sheet("start.png", "start")),
-                testing::EndsWith("start.png\tstart\t-\tRoom1Main Room1Door Room1Wall Room1Machine Room1Desk\n"));
+                testing::EndsWith("start.png\tstart\t-\tRoom1Main Room1Door Room1Wall Room1Machine Room1Desk\t-\n"));
     EXPECT_EQ(play(sheet("again.png", "again")), "");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "again.png"));
 
@@ -91,8 +91,10 @@ TEST_F(Playtest, ASheetFollowsWhatTheStepsChange) {
     // The cabinet opens on the wall, and on the main view beneath it, which shares it.
     const std::string line = play("tap Room1Wall.openCabinet; " + sheet("open.png", "tap Room1Wall.openCabinet"));
     EXPECT_THAT(line, testing::StartsWith("open.png\ttap Room1Wall.openCabinet\t+Room1Main.cabinetOpen "));
-    EXPECT_THAT(line, HasSubstr(" -Room1Wall.openCabinet\tRoom1Wall Room1Main\n"));
+    EXPECT_THAT(line, HasSubstr(" -Room1Wall.openCabinet\tRoom1Wall Room1Main\t-\n"));
     EXPECT_TRUE(readPicture(folder.path() / "open.png"));
+    // The step that leaves the room, here for the next one, has nothing more to show of it.
+    EXPECT_EQ(play("key end; expect scene Room2Main; " + sheet("left.png", "key end")), "");
 }
 
 } // namespace

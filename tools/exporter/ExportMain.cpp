@@ -1,3 +1,4 @@
+#include "tools/exporter/render/Echoes.h"
 #include "tools/exporter/render/Export.h"
 #include "tools/exporter/render/Preview.h"
 
@@ -39,6 +40,15 @@ void writePreview(const Project& project, const PreviewOptions& options, fs::pat
     fmt::print("{}\n", output.string());
 }
 
+void writeEchoCheck(const Project& project, const std::vector<fs::path>& folders, unsigned jobs) {
+    const auto sheets = project.root() / "build" / "echoes";
+    const auto check = checkEchoes(project, folders, sheets, jobs);
+    for (const auto& line : check.flagged) {
+        fmt::print("{}\n", line);
+    }
+    fmt::print("{} echoes in {} scenes, {} with a cut\n", check.echoes, check.documents, check.flagged.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,12 +74,19 @@ int main(int argc, char** argv) {
     previewing->add_flag("--areas", options.areas, "Outline what takes taps");
     previewing->add_flag("--apart", options.apart, "Every picture but the background by itself");
     previewing->add_option("-o,--output", output, "A bare file name goes into build/preview");
+
+    auto* checking =
+        app.add_subcommand("echoes", "Look for echoes that paint beyond their props; sheets go into build/echoes")
+            ->fallthrough();
+    checking->add_option("rooms", names, "Room1, ...; by default all");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const Project project(root);
         if (previewing->parsed()) {
             writePreview(project, options, output);
+        } else if (checking->parsed()) {
+            writeEchoCheck(project, foldersNamed(project, names), options.jobs);
         } else {
             fmt::print("{} rendered\n", exportFolders(project, foldersNamed(project, names), options.jobs));
         }

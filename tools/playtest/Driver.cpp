@@ -250,6 +250,10 @@ void Driver::writeSheet(const std::string& file, Arguments title) {
     if (file.empty()) {
         fail("\"sheet\" takes a file and a title");
     }
+    // A step that has left the room, for the next one or the menus, has nothing more to show of it.
+    if (_isTappedRoomFinished && _tappedRoom.lock().get() != LevelSelect::currentRoom()) {
+        return;
+    }
     const auto line = _sweep.step(liveRoom(), runtime::stage().size(), file, fmt::format("{}", fmt::join(title, " ")));
     _output << line.value_or("");
 }

@@ -41,6 +41,8 @@ double withinOneTurn(double degrees) {
     return rounded(turned < 0 ? turned + 360 : turned);
 }
 
+} // namespace
+
 const char* kindOf(const InteractiveSprite& object) {
     if (object.isDummy()) {
         return "dummy";
@@ -48,8 +50,6 @@ const char* kindOf(const InteractiveSprite& object) {
     const auto& content = object.children();
     return !content.empty() && dynamic_cast<const runtime::Shape*>(content.front().get()) ? "area" : "bitmap";
 }
-
-} // namespace
 
 std::vector<std::string> heldItems(const Room& room) {
     return namesOf(room.inventory().items());

@@ -11,6 +11,9 @@ std::string reportState(const varnholt::Room& room);
 std::string reportObjects(const varnholt::Room& room);
 std::string reportEchoes(const varnholt::Room& room);
 
+/// "bitmap", "area" or "dummy".
+const char* kindOf(const varnholt::InteractiveSprite& object);
+
 /// From the top slot down.
 std::vector<std::string> heldItems(const varnholt::Room& room);
 

@@ -179,8 +179,16 @@ fs::path previewFolder(const Project& project) {
     return project.root() / "build" / "preview";
 }
 
+Raster previewPicture(const Project& project, Drawing drawing, double scale) {
+    drawing.density = scale;
+    return renderCached(drawing, previewFolder(project) / "cache");
+}
+
 Raster preview(const Project& project, const PreviewOptions& options) {
-    const auto package = project.readPackageOf(options.document);
+    return preview(project, project.readPackageOf(options.document), options);
+}
+
+Raster preview(const Project& project, const Package& package, const PreviewOptions& options) {
     const auto& document = *package.findDocument(options.document);
     const auto objects = chooseObjects(package, document, options);
 
@@ -191,11 +199,9 @@ Raster preview(const Project& project, const PreviewOptions& options) {
         if (!artist || !artist->drawing || pictures.contains(object->asset)) {
             continue;
         }
-        auto drawing = *artist->drawing;
-        drawing.density = options.scale;
-        tasks.emplace_back([&, object, drawing, picture = &pictures[object->asset]] {
+        tasks.emplace_back([&, object, artist, picture = &pictures[object->asset]] {
             try {
-                *picture = renderCached(drawing, previewFolder(project) / "cache");
+                *picture = previewPicture(project, *artist->drawing, options.scale);
             } catch (const std::runtime_error& error) {
                 throw SourceError(document.path, object->name, error.what());
             }

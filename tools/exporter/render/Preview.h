@@ -25,5 +25,9 @@ struct PreviewOptions {
 fs::path previewFolder(const Project& project);
 /// One document, composed as the game would compose it.
 Raster preview(const Project& project, const PreviewOptions& options);
+/// The same, for a document of a package that has been read already.
+Raster preview(const Project& project, const Package& package, const PreviewOptions& options);
+/// A bitmap's own picture at this many pixels to the unit, kept with the previews.
+Raster previewPicture(const Project& project, Drawing drawing, double scale);
 
 } // namespace exporter
