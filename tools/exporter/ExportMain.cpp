@@ -32,11 +32,7 @@ void writePreview(const Project& project, const PreviewOptions& options, fs::pat
     if (!output.has_parent_path()) {
         output = previewFolder(project) / output;
     }
-    auto raster = preview(project, options);
-    fs::create_directories(output.parent_path());
-    if (cairo_surface_write_to_png(raster.surface().get(), output.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(fmt::format("{}: can't be written", output.string()));
-    }
+    writePng(preview(project, options), output);
     fmt::print("{}\n", output.string());
 }
 

@@ -221,10 +221,7 @@ void writeSheet(const fs::path& file, const std::string& title, const Box& aroun
         cairo_set_source_surface(painter.get(), part.surface().get(), x, y);
         cairo_paint(painter.get());
     }
-    fs::create_directories(file.parent_path());
-    if (cairo_surface_write_to_png(sheet.surface().get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(fmt::format("{}: can't be written", file.string()));
-    }
+    writePng(sheet, file);
 }
 
 Box grown(const Box& box, double margin, const Box& limit) {

@@ -141,6 +141,13 @@ Raster render(const Drawing& drawing) {
     return picture;
 }
 
+void writePng(Raster raster, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    if (cairo_surface_write_to_png(raster.surface().get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("{}: can't be written", file.string()));
+    }
+}
+
 void tuneProcessForRendering() {
     // Each filter step takes a fresh surface. Keeping them on one heap saves mapping and faulting in every page anew.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);

@@ -32,6 +32,9 @@ struct Raster {
 /// nothing. Safe on any thread.
 Raster render(const Drawing& drawing);
 
+/// Writes it as a PNG, making the folders on the way. Throws std::runtime_error when it can't.
+void writePng(Raster raster, const fs::path& file);
+
 /// Halves the time of render. Call it before any thread starts.
 void tuneProcessForRendering();
 
