@@ -90,6 +90,24 @@ TEST_F(Pictures, AreDecodedInTheBackgroundAheadOfNeedOrForAFrame) {
     settle();
 }
 
+TEST_F(Pictures, OneOfAnImageIsMadeInTheBackgroundOnceAndStaysWhateverTheBudget) {
+    const auto image = std::make_shared<const Image>(SIDE, Pixel{200, 100, 0, 128});
+    Picture picture(image);
+    EXPECT_EQ(picture.pixelsIfReady(), nullptr);
+    EXPECT_FALSE(picture.isReady());
+    settle();
+    const PixelsPtr pixels = picture.pixelsIfReady();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels()));
+    EXPECT_EQ(picture.image(), image);
+
+    pictures().setBudget(0);
+    pictures().beginFrame();
+    pictures().beginFrame();
+    EXPECT_EQ(picture.pixelsIfReady(), pixels) << "nothing could make it again";
+    EXPECT_EQ(pictures().decodedBytes(), 0);
+}
+
 TEST_F(Pictures, OneThatFailsToDecodeLaterIsLoggedOnceAndShowsNothing) {
     const ImagePtr wrongSize = std::make_shared<const Image>(Size{2, 2});
     for (const auto& decoded : {ImagePtr{}, wrongSize}) {
