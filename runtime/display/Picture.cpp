@@ -32,8 +32,8 @@ Picture::Picture(Size size, double density, Decoder decoder)
     : _size(size), _density(density), _decoder(std::move(decoder)) {}
 
 Picture::Picture(ImagePtr image)
-    : _size(image ? image->size() : Size{}), _density(image ? image->density() : 1), _source(std::move(image)),
-      _damaged(!_source) {}
+    : _size(image ? image->size() : Size{}), _density(image ? image->density() : 1),
+      _decoder([image] { return pixelsOf(*image); }), _source(std::move(image)), _damaged(!_source) {}
 
 Picture::~Picture() {
     if (_cache) {
@@ -47,19 +47,12 @@ PixelsPtr Picture::pixels() {
         receive(decodeSafely(_decoder));
     }
     touch();
-    return pixelsOfSource();
+    return _pixels;
 }
 
 PixelsPtr Picture::pixelsIfReady() {
     request(true);
     touch();
-    return pixelsOfSource();
-}
-
-const PixelsPtr& Picture::pixelsOfSource() {
-    if (_source && !_pixels) {
-        _pixels = pixelsOf(*_source);
-    }
     return _pixels;
 }
 
@@ -109,7 +102,10 @@ void Picture::receive(PixelsPtr pixels) {
         return;
     }
     _pixels = std::move(pixels);
-    pictures().admit(*this, isNeeded);
+    // An image can't be made again, so its pixels stay.
+    if (!_source) {
+        pictures().admit(*this, isNeeded);
+    }
 }
 
 std::size_t Picture::decodedBytes() const {

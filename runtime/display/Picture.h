@@ -34,7 +34,8 @@ public:
 
     /// `size` is in pixels, as the stored picture claims.
     Picture(Size size, double density, Decoder decoder);
-    /// Pixels that have no other source: they are always at hand, and count against no budget.
+    /// Pixels that have no other source. They are made from the image in the background, as others are decoded, but
+    /// once made they stay, and count against no budget.
     explicit Picture(ImagePtr image);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -55,7 +56,7 @@ public:
     /// The image that this picture was made from, if it was.
     const ImagePtr& source() const { return _source; }
     /// Whether pixelsIfReady() would answer at once: decoded, or known to be damaged.
-    bool isReady() const { return _pixels || _source || _damaged; }
+    bool isReady() const { return _pixels || _damaged; }
     /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.
@@ -66,8 +67,6 @@ public:
 private:
     friend class PictureCache;
 
-    /// The pixels that are at hand, made from the source image on first use.
-    const PixelsPtr& pixelsOfSource();
     void request(bool isNeeded);
     void receive(PixelsPtr pixels);
     std::size_t decodedBytes() const;

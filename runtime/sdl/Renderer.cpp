@@ -178,16 +178,25 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
     if (!picturesReady(object)) {
         return nullptr;
     }
-    // What the background can't rasterise, such as text and filters, is done here, a share on each frame. The last
-    // frame stays meanwhile, so a scene still appears whole. A draft can't wait: it is what moves now.
-    if (quality == Quality::Fine && _preparation == Preparation::Background && _rasterised >= _rasterisingShare &&
+    // What the background can't rasterise, such as text and filters, is done here, a share on each frame: once the
+    // share is spent, or when this stamp would overrun it, unless it is the first. The last frame stays meanwhile, so
+    // a scene still appears whole. A draft can't wait: it is what moves now.
+    const auto expected = std::chrono::duration<double, std::nano>(_rasterisingCost * area.width * area.height);
+    const bool overruns = _rasterised >= _rasterisingShare ||
+                          (_rasterised > decltype(_rasterised){} && _rasterised + expected > _rasterisingShare);
+    if (quality == Quality::Fine && _preparation == Preparation::Background && overruns &&
         _framesCutShort < MOST_FRAMES_CUT_SHORT) {
         _isCutShort = true;
         return nullptr;
     }
     const auto start = std::chrono::steady_clock::now();
     auto stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
-    _rasterised += std::chrono::steady_clock::now() - start;
+    const auto took = std::chrono::steady_clock::now() - start;
+    _rasterised += took;
+    if (const double pixels = area.width * area.height; pixels > 0) {
+        // Half the last stamp's cost and half that of those before it.
+        _rasterisingCost = (_rasterisingCost + std::chrono::duration<double, std::nano>(took).count() / pixels) / 2;
+    }
     return stamp;
 }
 

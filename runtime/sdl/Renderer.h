@@ -38,7 +38,8 @@ public:
     /// full alpha and visible: a picture of what is not on display, or not as it would be.
     void drawContent(const Sprite& content, const Matrix& placement, Size size);
     /// How long a frame may rasterise on the main thread what the background can't, before it leaves the rest to the
-    /// next frames. No frame does so more than a few times in a row.
+    /// next frames. A stamp that would overrun it, as far as the last stamps tell, waits too, unless it is the frame's
+    /// first. No frame leaves stamps more than a few times in a row.
     void setRasterisingShare(std::chrono::nanoseconds share) { _rasterisingShare = share; }
     /// Asks for a whole new frame although the stage has not changed.
     void invalidate();
@@ -113,9 +114,11 @@ private:
     std::optional<std::uint64_t> _revision;
     bool _drafted = false;
     bool _waiting = false;
-    std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(8);
+    std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(4);
     /// The main thread's time for stamps on this frame.
     std::chrono::steady_clock::duration _rasterised{};
+    /// What a stamp has lately cost the main thread, in nanoseconds for each pixel of its area.
+    double _rasterisingCost = 0;
     /// Whether this frame has left stamps to the next for want of time, and how many frames before it did so in a row.
     bool _isCutShort = false;
     int _framesCutShort = 0;

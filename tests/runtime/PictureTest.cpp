@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 
 namespace runtime {
@@ -88,6 +89,24 @@ TEST_F(Pictures, AreDecodedInTheBackgroundAheadOfNeedOrForAFrame) {
     // Gone with its picture, a request reports to nobody.
     makePicture({})->prefetch();
     settle();
+}
+
+TEST_F(Pictures, OneOfAnImageIsMadeInTheBackgroundOnceAndStaysWhateverTheBudget) {
+    const auto image = std::make_shared<const Image>(SIDE, Pixel{200, 100, 0, 128});
+    Picture picture(image);
+    EXPECT_EQ(picture.pixelsIfReady(), nullptr);
+    EXPECT_FALSE(picture.isReady());
+    settle();
+    const PixelsPtr pixels = picture.pixelsIfReady();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(std::ranges::equal(pixels->pixels(), pixelsOf(*image)->pixels()));
+    EXPECT_EQ(picture.image(), image);
+
+    pictures().setBudget(0);
+    pictures().beginFrame();
+    pictures().beginFrame();
+    EXPECT_EQ(picture.pixelsIfReady(), pixels) << "nothing could make it again";
+    EXPECT_EQ(pictures().decodedBytes(), 0);
 }
 
 TEST_F(Pictures, OneThatFailsToDecodeLaterIsLoggedOnceAndShowsNothing) {
@@ -176,6 +195,22 @@ TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheS
         EXPECT_EQ(background.draw(stage()).at(5, 4), dark) << frame;
         EXPECT_TRUE(background.renderer().isWaiting()) << frame;
     }
+    const Image whole = background.draw(stage());
+    EXPECT_FALSE(background.renderer().needsFrame(stage()));
+    EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+}
+
+TEST_F(Pictures, ABackgroundRendererRasterisesAtLeastOneStampOnEachFrameWithAShare) {
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    // Any stamp overruns so small a share, but the first of each frame is made all the same.
+    background.renderer().setRasterisingShare(std::chrono::nanoseconds(1));
+    for (int line = 0; line < 2; ++line) {
+        stage().emplaceChild<TextField>("Text", TextFormat{.size = 6}).setPosition({2, 7.0 * line});
+    }
+
+    background.draw(stage());
+    EXPECT_TRUE(background.renderer().isWaiting());
     const Image whole = background.draw(stage());
     EXPECT_FALSE(background.renderer().needsFrame(stage()));
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
