@@ -157,6 +157,9 @@ public:
     bool stopsAtRest = false;
     /// Each frame drawn, by the index in RENDERERS, with the seconds of its work.
     std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
+    /// Each turn on which the renderer, having no frame to draw, made the views ahead ready, with the seconds of its
+    /// work.
+    std::function<void(const Play&, std::size_t, double)> workedAhead = [](const Play&, std::size_t, double) {};
     /// After each tap or key press that has changed the scene on display, with the index in RENDERERS: the seconds from
     /// the press until the end of the first frame that shows the new scene whole, after which it has nothing more to
     /// draw. Work ahead of need, for later taps, does not count.
@@ -233,6 +236,11 @@ private:
     void draw(double turn) {
         const double start = now();
         if ((stopsAtRest && _restedAt) || !_screen->present()) {
+            // As the main loop does between frames. It is no frame, yet it keeps the main thread from the next.
+            if (_screen->renderer->hasWorkAhead()) {
+                _screen->renderer->workAhead(stage());
+                workedAhead(*this, _renderer, turn + now() - start);
+            }
             return;
         }
         const double end = now();
@@ -407,6 +415,10 @@ const Figures& wholeGameFrames() {
         play.drawn = [&figures](const Play& play, std::size_t renderer, double seconds) {
             figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
                                       fmt::format("{}, {}", play.step(), play.scene()));
+        };
+        play.workedAhead = [&figures](const Play& play, std::size_t renderer, double seconds) {
+            figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
+                                      fmt::format("{}, {}, ahead", play.step(), play.scene()));
         };
     });
     return figures;

@@ -35,8 +35,15 @@ Numbers probeMemory() {
     runtime::Offscreen screen(SCREEN);
     const runtime::Lifetime drawing;
     runtime::timers().frame.connect(drawing, [&screen, frames = 0]() mutable {
-        if (++frames % FRAMES_PER_DRAWN_FRAME == 0 && screen.renderer().needsFrame(runtime::stage())) {
-            screen.renderer().draw(runtime::stage());
+        runtime::Renderer& renderer = screen.renderer();
+        const bool isDrawn = ++frames % FRAMES_PER_DRAWN_FRAME == 0;
+        if (renderer.needsFrame(runtime::stage())) {
+            if (isDrawn) {
+                renderer.draw(runtime::stage());
+            }
+        } else if (renderer.hasWorkAhead()) {
+            // As the main loop does between frames, so that what it keeps ahead counts.
+            renderer.workAhead(runtime::stage());
         }
     });
     playtest::Driver driver(game, std::cerr);

@@ -23,7 +23,9 @@ Whole game: the routes of all the rooms, one after another in one game at 1920x1
   turn that only delivers background results starts when the first of them was done, since the main loop sleeps
   until then; the background's own work does not count. Drawn are the first 2 frames of each step, the first 2 after
   each change of the scene on display, the first frame after the tweens have ended, and in software every 30th of
-  the others; every frame would take the better part of an hour. The label is the step and the scene.
+  the others; every frame would take the better part of an hour. The label is the step and the scene. On a turn
+  that draws none, the work that the main loop does between frames for the scenes one tap away counts as a frame
+  too ("ahead").
 Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
   step. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
   until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the

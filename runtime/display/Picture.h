@@ -57,6 +57,8 @@ public:
     const ImagePtr& source() const { return _source; }
     /// Whether pixelsIfReady() would answer at once: decoded, or known to be damaged.
     bool isReady() const { return _pixels || _damaged; }
+    /// Whether the pixels have been asked for and are still being decoded.
+    bool isOnItsWay() const { return _requested && !isReady(); }
     /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.

@@ -13,6 +13,12 @@ struct KeyEvent {
     bool handled = false;
 };
 
+/// A view that may be shown next: the children of `content`, as `placeIn` would place children of its own.
+struct AheadView {
+    std::weak_ptr<const Sprite> content;
+    std::weak_ptr<const DisplayObject> placeIn;
+};
+
 /// The root of the display tree. One unit is one pixel of the window, from its top-left corner.
 class Stage final : public Sprite {
 public:
@@ -35,6 +41,9 @@ public:
     bool pressKey(Key key);
     void resize(Size size);
     void setActive(bool active);
+    /// What a tap may show next, likeliest first, so that it can be made ready ahead of need. Changes no frame.
+    void setAhead(std::vector<AheadView> views) { _ahead = std::move(views); }
+    const std::vector<AheadView>& ahead() const { return _ahead; }
 
     Signal<KeyEvent&> keyDown;
     Signal<> resized;
@@ -50,6 +59,7 @@ private:
     /// The object under the pointer and then its ancestors.
     std::vector<std::weak_ptr<DisplayObject>> _hovered;
     std::optional<bool> _active;
+    std::vector<AheadView> _ahead;
 };
 
 } // namespace runtime

@@ -2,11 +2,17 @@
 
 #include "runtime/Runtime.h"
 
+#include <chrono>
+
 namespace runtime {
 
 namespace {
 
+/// What a frame hands the GPU at most.
 constexpr std::size_t UPLOAD_PER_FRAME = std::size_t{16} << 20;
+/// Between frames, what is ahead is handed over for this long a turn, a step at a time, so that a tap waits little.
+constexpr std::chrono::milliseconds AHEAD_UPLOAD_SHARE{3};
+constexpr std::size_t AHEAD_UPLOAD_STEP = std::size_t{1} << 20;
 
 bool usesGpu(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -60,10 +66,37 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
     if (!_hasGpu) {
         return true;
     }
-    bool ready = true;
-    // Handing pixels to the GPU takes the main thread's time too, so a frame hands over a share at most, and a large
-    // texture takes several frames.
     std::size_t share = UPLOAD_PER_FRAME;
+    return upload(strokes, owner, Background::Priority::Soon, [&share](Texture& texture, const std::uint32_t* pixels) {
+        share -= std::min(share, texture.fill(pixels, share));
+        return share > 0;
+    });
+}
+
+bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner) {
+    if (!_hasGpu) {
+        return true;
+    }
+    _aheadKeys.clear();
+    for (const Stroke& stroke : strokes) {
+        if (stroke.picture) {
+            _aheadKeys.push_back(keyOf(stroke));
+        }
+    }
+    const auto end = std::chrono::steady_clock::now() + AHEAD_UPLOAD_SHARE;
+    return upload(strokes, owner, Background::Priority::AheadOfNeed,
+                  [end](Texture& texture, const std::uint32_t* pixels) {
+                      texture.fill(pixels, AHEAD_UPLOAD_STEP);
+                      return std::chrono::steady_clock::now() < end;
+                  });
+}
+
+bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,
+                        const Fill& fill) {
+    bool ready = true;
+    // Handing pixels to the GPU takes the main thread's time too, so only a share is handed over at once, and a large
+    // texture takes several frames.
+    bool mayFill = true;
     for (const Stroke& stroke : strokes) {
         const TextureKey key = keyOf(stroke);
         if (!stroke.picture || _textures.contains(key)) {
@@ -77,13 +110,15 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
                 [picture = stroke.picture, blend = stroke.blend, use = stroke.use] {
                     return Texture::uploadForm(*picture, blend, use);
                 },
-                [made = upload.pixels](Block<std::uint32_t> pixels) { *made = std::move(pixels); });
+                [made = upload.pixels](Block<std::uint32_t> pixels) { *made = std::move(pixels); }, priority);
         }
-        if (*upload.pixels && share > 0) {
+        if (*upload.pixels && mayFill) {
             if (!upload.texture) {
                 upload.texture.emplace(_target, *stroke.picture, stroke.blend, stroke.use, nullptr);
             }
-            share -= std::min(share, upload.texture->fill(upload.pixels->get(), share));
+            do {
+                mayFill = fill(*upload.texture, upload.pixels->get());
+            } while (mayFill && !upload.texture->isFilled());
             if (upload.texture->isFilled()) {
                 _textures.emplace(key, std::move(*upload.texture));
                 _uploads.erase(place);
@@ -95,7 +130,14 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
     return ready;
 }
 
+template <typename Entry>
+bool Compositor::isUnused(const Entry& entry) const {
+    return std::ranges::none_of(_strokes, [&](const Stroke& stroke) { return keyOf(stroke) == entry.first; }) &&
+           std::ranges::find(_aheadKeys, entry.first) == _aheadKeys.end();
+}
+
 void Compositor::discardTextures() {
+    _aheadKeys.clear();
     _uploads.clear();
     _textures.clear();
     _frame.reset();
@@ -133,9 +175,7 @@ void Compositor::repaintOnCpu(const Rect& damage) {
 }
 
 void Compositor::repaintOnGpu(const Rect& damage) {
-    const auto unused = [&](const auto& entry) {
-        return std::ranges::none_of(_strokes, [&](const Stroke& stroke) { return keyOf(stroke) == entry.first; });
-    };
+    const auto unused = [this](const auto& entry) { return isUnused(entry); };
     std::erase_if(_textures, unused);
     SDL_SetRenderTarget(&_target, _frame.get());
     for (const Stroke& stroke : _strokes) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/sdl/Texture.h"
+#include "runtime/time/Background.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -38,6 +40,9 @@ public:
     /// With a GPU: whether the textures of these strokes can be made at once. Those that can't are prepared in the
     /// background, tied to `owner`.
     bool prepare(std::span<const Stroke> strokes, const Lifetime& owner);
+    /// With a GPU: prepares the textures of strokes that a later frame may paint, ahead of need, as `prepare` does, and
+    /// keeps them until the next call. Answers whether all are ready.
+    bool prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner);
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
     void paint(const Rect& screen, std::vector<Stroke> strokes);
     /// Shows the last frame again.
@@ -48,6 +53,15 @@ public:
 
 private:
     void makeFrame(const Rect& screen);
+    /// Hands a texture the next rows of its pixels; answers whether there is time for more.
+    using Fill = std::function<bool(Texture&, const std::uint32_t*)>;
+    /// Asks the background for the upload forms of the strokes' textures, and fills those that are ready while `fill`
+    /// lets it. Answers whether all are there.
+    bool upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,
+                const Fill& fill);
+    /// Whether a texture serves neither the frame on the screen nor the strokes ahead.
+    template <typename Entry>
+    bool isUnused(const Entry& entry) const;
     void repaintOnCpu(const Rect& damage);
     void repaintOnGpu(const Rect& damage);
 
@@ -69,6 +83,7 @@ private:
         std::optional<Texture> texture;
     };
     std::map<TextureKey, Upload> _uploads;
+    std::vector<TextureKey> _aheadKeys;
 };
 
 } // namespace runtime

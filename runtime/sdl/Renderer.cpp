@@ -5,6 +5,7 @@
 #include "runtime/display/Rasterizer.h"
 #include "runtime/display/Shape.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -17,11 +18,28 @@ namespace {
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 /// So that what changes on every frame, and takes longer than the share, still shows.
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
+/// The stamps kept for the views ahead: the scene below and a few close-ups at full screen.
+constexpr std::size_t AHEAD_BUDGET = std::size_t{32} << 20;
+/// Stamps made ahead at once.
+constexpr int MOST_AHEAD_JOBS = 2;
 
 /// The picture of a bitmap that shows it as it is.
 Picture* plainPicture(const DisplayObject& object) {
     const auto* bitmap = dynamic_cast<const Bitmap*>(&object);
     return bitmap && object.filters().empty() && !object.scrollRect() ? bitmap->picture().get() : nullptr;
+}
+
+/// From the object's own units to the stage's.
+Matrix globalMatrix(const DisplayObject& object) {
+    Matrix matrix;
+    for (const DisplayObject* at = &object; at; at = at->parent()) {
+        matrix = at->transform() * matrix;
+    }
+    return matrix;
+}
+
+std::size_t bytesOf(const Rect& area) {
+    return static_cast<std::size_t>(std::max(area.width, 0.0) * std::max(area.height, 0.0)) * 4;
 }
 
 bool differOnlyInPlace(const Matrix& one, const Matrix& other) {
@@ -40,7 +58,18 @@ Renderer::Renderer(SDL_Renderer& target, Preparation preparation) : _preparation
 
 void Renderer::draw(const Stage& stage) {
     _revision = stage.revision();
-    drawFrame(stage.size(), [this, &stage](const Context& context) { drawObject(stage, context); });
+    drawFrame(
+        stage.size(), [this, &stage](const Context& context) { drawObject(stage, context); }, stage.ahead());
+}
+
+void Renderer::workAhead(const Stage& stage) {
+    // Until a frame has been drawn, nothing says where the views will stand.
+    if (_screen.isEmpty()) {
+        return;
+    }
+    prepareAhead(stage.ahead());
+    // Their textures are handed over now too, a share at a time.
+    _aheadUploads = !_compositor.prepareAhead(_aheadStrokes, _jobs);
 }
 
 void Renderer::drawContent(const Sprite& content, const Matrix& placement, Size size) {
@@ -54,7 +83,8 @@ void Renderer::drawContent(const Sprite& content, const Matrix& placement, Size 
     });
 }
 
-void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& drawChildren) {
+void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& drawChildren,
+                         std::span<const AheadView> ahead) {
     _screen = {0, 0, 1.0 * size.width, 1.0 * size.height};
     _drafted = false;
     _waiting = false;
@@ -65,6 +95,15 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
 
     _lastMemos.swap(_memos);
     drawChildren({.clip = _screen});
+    // What went out of view waits for the work ahead, which keeps it if it may come back. That work is done between
+    // frames, so that a frame costs no more for it.
+    // Only the last frame's leftovers wait, so that frames that follow one another with no turn between keep no more.
+    if (_preparation == Preparation::Background && !ahead.empty()) {
+        if (!_lastMemos.empty()) {
+            _outOfView = std::move(_lastMemos);
+        }
+        _aheadWaits = true;
+    }
     _lastMemos.clear();
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
     _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs));
@@ -75,6 +114,49 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
     }
 }
 
+void Renderer::prepareAhead(std::span<const AheadView> views) {
+    if (_preparation == Preparation::Inline) {
+        return;
+    }
+    _lastAheadMemos.swap(_aheadMemos);
+    _aheadBytes = 0;
+    _aheadJobs = 0;
+    _aheadWaits = false;
+    // Nothing ahead changes what this frame shows, or keeps it waiting.
+    const auto strokes = _strokes.size();
+    const bool drafted = _drafted;
+    const bool waiting = _waiting;
+    _pass = Pass::Ahead;
+    for (const AheadView& view : views) {
+        const auto content = view.content.lock();
+        const auto placeIn = view.placeIn.lock();
+        if (!content || !placeIn) {
+            continue;
+        }
+        const Context context{.matrix = globalMatrix(*placeIn), .clip = _screen};
+        for (const auto& child : content->children()) {
+            drawObject(*child, context);
+        }
+    }
+    _pass = Pass::Frame;
+    _outOfView.clear();
+    _aheadStrokes.assign(std::make_move_iterator(_strokes.begin() + static_cast<std::ptrdiff_t>(strokes)),
+                         std::make_move_iterator(_strokes.end()));
+    _strokes.resize(strokes);
+    _drafted = drafted;
+    _waiting = waiting;
+    _lastAheadMemos.clear();
+}
+
+bool Renderer::takesAheadBudget(const Rect& area) {
+    const std::size_t bytes = bytesOf(area);
+    if (_aheadBytes + bytes > AHEAD_BUDGET) {
+        return false;
+    }
+    _aheadBytes += bytes;
+    return true;
+}
+
 void Renderer::invalidate() {
     _revision.reset();
     _compositor.forgetFrame();
@@ -83,6 +165,8 @@ void Renderer::invalidate() {
 void Renderer::discardTextures() {
     _jobs.renew();
     _memos.clear();
+    _aheadMemos.clear();
+    _outOfView.clear();
     _compositor.discardTextures();
     invalidate();
 }
@@ -133,9 +217,14 @@ bool Renderer::fillPlainRect(const DisplayObject& object, const Context& context
 }
 
 void Renderer::drawPicture(const DisplayObject& object, const Context& context, const Rect& area) {
+    // What the frame draws keeps its own stamp.
+    if (_pass == Pass::Ahead && _memos.contains(&object)) {
+        return;
+    }
     const Matrix& matrix = context.matrix;
     Memo& memo = recall(object, context);
-    const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix;
+    // What is ahead is made as it will stand.
+    const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame;
     Picture* picture = plainPicture(object);
     if (picture && warp(*picture, memo, context, moving)) {
         return;
@@ -148,8 +237,15 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     const bool exact =
         stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
     const bool slides = stamp && moving && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
+    // What is over the budget goes, kept or not, so that the likeliest views keep theirs.
+    if (_pass == Pass::Ahead && !takesAheadBudget(needed)) {
+        memo.stamp.reset();
+        memo.job.reset();
+        return;
+    }
     if (exact || slides) {
-        if (picture) {
+        // What is only ahead may leave the decoded pictures, once it has its stamp.
+        if (picture && _pass == Pass::Frame) {
             picture->touch();
         }
     } else if (auto made = makeStamp(object, memo, matrix, needed, moving ? Quality::Draft : Quality::Fine, picture)) {
@@ -167,15 +263,36 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
                                                   const Rect& area, Quality quality, Picture* picture) {
     if (picture && quality == Quality::Fine && _preparation == Preparation::Background) {
         if (const PixelsPtr pixels = pixelsOf(*picture)) {
-            return prepared(memo, matrix, area, [pixels, density = picture->density(), matrix, area] {
-                return rasterizePixels(*pixels, density, matrix, area, Quality::Fine);
-            });
+            const bool isMaking = memo.job && memo.job->matrix == matrix && memo.job->area == area;
+            // Only a few are made ahead at once, so that what a frame asks for next waits little.
+            if (_pass == Pass::Ahead && !isMaking && _aheadJobs >= MOST_AHEAD_JOBS) {
+                _aheadWaits = true;
+                return nullptr;
+            }
+            // A stamp ahead of need holds no pixels while it waits: should they be evicted first, it gives up.
+            const PixelsPtr held = _pass == Pass::Frame ? pixels : nullptr;
+            auto stamp = prepared(memo, matrix, area,
+                                  [held, weak = std::weak_ptr(pixels), density = picture->density(), matrix,
+                                   area]() -> std::optional<Canvas> {
+                                      const PixelsPtr source = held ? held : weak.lock();
+                                      if (!source) {
+                                          return std::nullopt;
+                                      }
+                                      return rasterizePixels(*source, density, matrix, area, Quality::Fine);
+                                  });
+            if (!stamp && _pass == Pass::Ahead) {
+                ++_aheadJobs;
+                _aheadWaits = true;
+            }
+            return stamp;
         }
         if (!picture->isReady()) {
+            _aheadWaits = _aheadWaits || (_pass == Pass::Ahead && picture->isOnItsWay());
             return nullptr;
         }
     }
-    if (!picturesReady(object)) {
+    // Only the background works ahead of need.
+    if (_pass == Pass::Ahead || !picturesReady(object)) {
         return nullptr;
     }
     // What the background can't rasterise, such as text and filters, is done here, a share on each frame: once the
@@ -201,19 +318,31 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
 }
 
 std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matrix, const Rect& area,
-                                                 std::function<Canvas()> work) {
+                                                 std::function<std::optional<Canvas>()> work) {
     auto& job = memo.job;
-    if (!job || job->matrix != matrix || job->area != area) {
+    if (!job || job->matrix != matrix || job->area != area || (job->isDone && !job->result)) {
         job = std::make_shared<Job>(Job{matrix, area, nullptr});
         background().run(
-            _jobs, [work = std::move(work)] { return std::make_shared<const Canvas>(work()); },
-            [job = job](std::shared_ptr<const Canvas> result) { job->result = std::move(result); });
+            _jobs,
+            [work = std::move(work)] {
+                auto made = work();
+                return made ? std::make_shared<const Canvas>(std::move(*made)) : nullptr;
+            },
+            [job = job](std::shared_ptr<const Canvas> result) {
+                job->result = std::move(result);
+                job->isDone = true;
+            },
+            _pass == Pass::Ahead ? Background::Priority::AheadOfNeed : Background::Priority::Soon);
     }
     return job->result ? std::exchange(job, nullptr)->result : nullptr;
 }
 
 PixelsPtr Renderer::pixelsOf(Picture& picture) {
-    return _preparation == Preparation::Inline ? picture.pixels() : picture.pixelsIfReady();
+    if (_preparation == Preparation::Inline) {
+        return picture.pixels();
+    }
+    // Ahead of need, a picture is decoded only as the room asks, within the budget of decoded pictures.
+    return _pass == Pass::Frame || picture.isReady() ? picture.pixelsIfReady() : nullptr;
 }
 
 bool Renderer::picturesReady(const DisplayObject& object) {
@@ -243,13 +372,20 @@ void Renderer::addStroke(const Context& context, const Rect& area, Stroke stroke
 }
 
 Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& context) {
-    const auto last = _lastMemos.find(&object);
-    // The watch tells the object from a later one at the same address.
-    if (last != _lastMemos.end() && !last->second.object.expired() && last->second.revision == object.revision() &&
-        last->second.blend == context.blend) {
-        return _memos.insert(_lastMemos.extract(last)).position->second;
+    Memos& kept = _pass == Pass::Frame ? _memos : _aheadMemos;
+    // An object that went out of view may be ahead, and what was ahead may be in view now.
+    const std::array<Memos*, 3> forFrame{&_lastMemos, &_outOfView, &_aheadMemos};
+    const std::array<Memos*, 2> forAhead{&_outOfView, &_lastAheadMemos};
+    for (Memos* earlier :
+         _pass == Pass::Frame ? std::span<Memos* const>(forFrame) : std::span<Memos* const>(forAhead)) {
+        const auto last = earlier->find(&object);
+        // The watch tells the object from a later one at the same address.
+        if (last != earlier->end() && !last->second.object.expired() && last->second.revision == object.revision() &&
+            last->second.blend == context.blend) {
+            return kept.insert(earlier->extract(last)).position->second;
+        }
     }
-    return _memos[&object] = Memo{object.watch(), object.revision(), context.blend, context.matrix};
+    return kept[&object] = Memo{object.watch(), object.revision(), context.blend, context.matrix};
 }
 
 /// A moving bitmap never slides by whole pixels, as a stamp does: a cut-out would wobble against its background.
@@ -265,10 +401,18 @@ bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool m
         if (!memo.image) {
             // A damaged picture shows nothing; one that is on its way makes the frame wait.
             _waiting = _waiting || !picture.isReady();
+            _aheadWaits = _aheadWaits || (_pass == Pass::Ahead && picture.isOnItsWay());
             return true;
         }
-    } else {
+    } else if (_pass == Pass::Frame) {
         picture.touch();
+    }
+    if (_pass == Pass::Ahead) {
+        const Size size = memo.image->size();
+        if (!takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height})) {
+            memo.image.reset();
+            return true;
+        }
     }
     addStroke(context, wholePixelsAround(matrix.map(memo.image->area())),
               {.picture = memo.image, .matrix = matrix, .use = Texture::Use::Warp});

@@ -19,6 +19,9 @@ namespace runtime {
 /// Pictures are decoded, and the stamps of bitmaps rasterised, in the background. Until all that a frame shows is
 /// ready the last frame stays on the screen, so that drawing never waits and a new scene appears whole. What only the
 /// main thread can rasterise, such as text, it does a share on each frame.
+///
+/// What the stage says may be shown next has its bitmaps' stamps made in the background, ahead of need and within a
+/// budget, so that a tap shows a new scene on the next frame.
 class Renderer {
 public:
     /// `Inline` prepares everything while it draws, for a frame that must be complete at once.
@@ -34,6 +37,11 @@ public:
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);
+    /// Whether the views ahead wait for pictures that are being decoded, or for textures to hand over, for
+    /// `workAhead` to take up.
+    bool hasWorkAhead() const { return _aheadWaits || _aheadUploads; }
+    /// Between frames, when none is needed: makes the stage's views ahead ready as far as it can, drawing nothing.
+    void workAhead(const Stage& stage);
     /// Draws the children of `content` alone on a screen of `size`, as though `placement` took the sprite there, at
     /// full alpha and visible: a picture of what is not on display, or not as it would be.
     void drawContent(const Sprite& content, const Matrix& placement, Size size);
@@ -70,6 +78,8 @@ private:
         Matrix matrix;
         Rect area;
         std::shared_ptr<const Canvas> result;
+        /// Whether it has reported back: without a result, it gave up.
+        bool isDone = false;
     };
 
     /// What is kept of an object for as long as it is drawn on every frame.
@@ -85,8 +95,14 @@ private:
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
-    /// Whatever `drawChildren` draws makes up the frame.
-    void drawFrame(Size size, const std::function<void(const Context&)>& drawChildren);
+    /// Whether objects are drawn for the frame, or only made ready for a frame that may come.
+    enum class Pass { Frame, Ahead };
+
+    /// Whatever `drawChildren` draws makes up the frame. What it no longer draws is kept for the work on the views
+    /// `ahead`, if there are any.
+    void drawFrame(Size size, const std::function<void(const Context&)>& drawChildren,
+                   std::span<const AheadView> ahead = {});
+    void prepareAhead(std::span<const AheadView> views);
     void drawObject(const DisplayObject& object, const Context& parent);
     bool fillPlainRect(const DisplayObject& object, const Context& context);
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);
@@ -102,7 +118,9 @@ private:
                                             const Rect& area, Quality quality, Picture* picture);
     /// The result of `work` for this placement, once the background has made it.
     std::shared_ptr<const Canvas> prepared(Memo& memo, const Matrix& matrix, const Rect& area,
-                                           std::function<Canvas()> work);
+                                           std::function<std::optional<Canvas>()> work);
+    /// On the pass ahead: whether a stamp of `area` fits in what is left of the budget, which it then takes.
+    bool takesAheadBudget(const Rect& area);
 
     Preparation _preparation;
     Lifetime _jobs;
@@ -111,6 +129,21 @@ private:
     std::vector<Stroke> _strokes;
     Memos _memos;
     Memos _lastMemos;
+    Pass _pass = Pass::Frame;
+    /// Of the objects in the views ahead that the frame does not draw.
+    Memos _aheadMemos;
+    /// Of the objects that frames have stopped drawing since the last work ahead.
+    Memos _outOfView;
+    Memos _lastAheadMemos;
+    /// The bytes of stamps that the pass ahead has kept so far, and the stamps that it waits for.
+    std::size_t _aheadBytes = 0;
+    int _aheadJobs = 0;
+    /// Whether the last pass ahead left a picture that was still being decoded or a stamp being made, and whether
+    /// textures of the views ahead may be left to hand over.
+    bool _aheadWaits = false;
+    bool _aheadUploads = false;
+    /// What the views ahead would paint, for their textures.
+    std::vector<Stroke> _aheadStrokes;
     std::optional<std::uint64_t> _revision;
     bool _drafted = false;
     bool _waiting = false;

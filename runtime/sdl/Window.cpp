@@ -197,10 +197,14 @@ void Window::run(Runtime& runtime) {
         if (needsFrame()) {
             renderer.draw(stage());
             SDL_RenderPresent(_state->target.get());
+        } else if (renderer.hasWorkAhead()) {
+            renderer.workAhead(stage());
         }
 
         animating = runtime.isAnimating();
-        const auto pause = animating || needsFrame() ? _state->framePeriod() : runtime.timeToNextTimer();
+        // Work ahead takes a share a turn, and comes back for the rest.
+        const auto pause =
+            animating || needsFrame() || renderer.hasWorkAhead() ? _state->framePeriod() : runtime.timeToNextTimer();
         sleepUntilEvent(pause ? std::optional(lastTurn + *pause - realTime()) : std::nullopt);
     }
 }

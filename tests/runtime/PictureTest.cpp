@@ -216,6 +216,57 @@ TEST_F(Pictures, ABackgroundRendererRasterisesAtLeastOneStampOnEachFrameWithASha
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
 }
 
+TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheirFirstFrame) {
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    Renderer& renderer = background.renderer();
+    // As the main loop does: a frame when one is needed, else the work ahead.
+    const auto rest = [&] {
+        for (int turn = 0; turn < 20 && (renderer.needsFrame(stage()) || renderer.hasWorkAhead()); ++turn) {
+            if (renderer.needsFrame(stage())) {
+                background.draw(stage());
+            } else {
+                renderer.workAhead(stage());
+            }
+            settle();
+        }
+        ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
+    };
+    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{60, 40}, Pixel{10, 20, 30, 255}, 1));
+    auto& place = stage().emplaceChild<Sprite>();
+    place.setPosition({5, 3});
+    // Scenes that a tap may show, each with a reduced picture that the room has had decoded.
+    const auto makeScene = [&](Pixel color) {
+        auto scene = std::make_shared<Sprite>();
+        auto& bitmap = scene->emplaceChild<Bitmap>(makePicture(color));
+        bitmap.setScale(3.3);
+        bitmap.setPosition({1.5, 2.25});
+        bitmap.picture()->prefetch();
+        return scene;
+    };
+    const auto ahead = makeScene({200, 100, 0, 255});
+    const auto other = makeScene({0, 100, 200, 255});
+    stage().setAhead({{ahead, place.weak_from_this()}});
+    settle();
+    rest();
+
+    // The one ahead shows at once, the other waits for its stamp; and the one ahead still does after it has gone.
+    for (const auto& [scene, waits] : {std::pair(ahead, false), std::pair(other, true), std::pair(ahead, false)}) {
+        place.addChild(scene);
+        const Image shown = background.draw(stage());
+        EXPECT_EQ(renderer.isWaiting(), waits);
+        if (!waits) {
+            EXPECT_TRUE(std::ranges::equal(shown.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+        }
+        settle();
+        rest();
+        scene->removeFromParent();
+        background.draw(stage());
+        settle();
+        rest();
+    }
+}
+
 /// The pixels decoded for the rasteriser are those of the decoded image, premultiplied; and there are either both or
 /// neither, unless the bytes must decode.
 void expectPixelsOfTheWholeDecoding(const Bytes& bytes, bool mustDecode = false) {

@@ -212,16 +212,30 @@ void Room::prefetchNeighbours() {
             _keptPictures.push_back(picture);
         });
     }
+    // The renderer makes these ready in the same order, as far as its budget goes.
+    std::vector<runtime::AheadView> ahead;
+    const auto placeIn = _sceneStack->container().weak_from_this();
+    const auto addAhead = [&](const runtime::Sprite& scene) {
+        ahead.push_back({std::static_pointer_cast<const runtime::Sprite>(scene.shared_from_this()), placeIn});
+    };
+    if (scenes.size() > 1) {
+        addAhead(scenes[scenes.size() - 2]);
+    }
     for (const auto& [target, scene] : _closeUps) {
         if (isWithin(*target, *top)) {
             forEachOpeningPicture(*scene, prefetch);
+            addAhead(*scene);
         }
     }
     for (const auto& [item, zoom] : _itemZooms) {
         if (_inventory->hasItem(*item)) {
             forEachOpeningPicture(*zoom, prefetch);
+            addAhead(*zoom);
         }
     }
+    // Every scene but the main view shows the back button.
+    ahead.push_back({_backButton, _backButton});
+    runtime::stage().setAhead(std::move(ahead));
 }
 
 void Room::releaseKeptPictures() {

@@ -36,6 +36,8 @@ public:
     RefList<runtime::Sprite> scenes() const;
     /// Null when the stack is empty.
     runtime::Sprite* topScene() const;
+    /// Where every scene lies, at its full view while on top.
+    const runtime::Sprite& container() const { return _container; }
 
     runtime::Signal<const GameplayEvent&> gameplayChange;
 
