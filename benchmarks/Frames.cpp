@@ -412,14 +412,15 @@ const Figures& wholeGameFrames() {
             return play.turnsOfStep() < FIRST_FRAMES || play.turnsSinceChange() < FIRST_FRAMES || play.cameToRest() ||
                    (renderer == SOFTWARE && play.turnsOfStep() % SAMPLED_FRAME == 0);
         };
-        play.drawn = [&figures](const Play& play, std::size_t renderer, double seconds) {
-            figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
-                                      fmt::format("{}, {}", play.step(), play.scene()));
+        // A turn of work ahead is a moment like a frame, told apart by its label.
+        const auto noteMoment = [&figures](std::string_view kind) {
+            return [&figures, kind](const Play& play, std::size_t renderer, double seconds) {
+                figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
+                                          fmt::format("{}, {}{}", play.step(), play.scene(), kind));
+            };
         };
-        play.workedAhead = [&figures](const Play& play, std::size_t renderer, double seconds) {
-            figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
-                                      fmt::format("{}, {}, ahead", play.step(), play.scene()));
-        };
+        play.drawn = noteMoment("");
+        play.workedAhead = noteMoment(", ahead");
     });
     return figures;
 }

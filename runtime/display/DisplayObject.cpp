@@ -17,10 +17,6 @@ Point direction(double degrees) {
     return std::fmod(degrees, 90) == 0 ? Point{std::round(unit.x), std::round(unit.y)} : unit;
 }
 
-Matrix globalTransform(const DisplayObject& object) {
-    return object.parent() ? globalTransform(*object.parent()) * object.transform() : object.transform();
-}
-
 /// Answers whether the field has changed.
 template <typename T>
 bool assign(T& field, T value) {
@@ -92,12 +88,16 @@ Matrix DisplayObject::transform() const {
     return _scrollRect ? placement * Matrix{.tx = -_scrollRect->x, .ty = -_scrollRect->y} : placement;
 }
 
+Matrix DisplayObject::globalTransform() const {
+    return _parent ? _parent->globalTransform() * transform() : transform();
+}
+
 Point DisplayObject::localToGlobal(Point point) const {
-    return globalTransform(*this).map(point);
+    return globalTransform().map(point);
 }
 
 Point DisplayObject::globalToLocal(Point point) const {
-    const auto inverse = globalTransform(*this).inverted();
+    const auto inverse = globalTransform().inverted();
     return inverse ? inverse->map(point) : Point{};
 }
 

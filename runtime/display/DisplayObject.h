@@ -66,6 +66,8 @@ public:
 
     /// From the object's own coordinates to its parent's, scroll offset included.
     Matrix transform() const;
+    /// From this object's own units to the stage's.
+    Matrix globalTransform() const;
     Point localToGlobal(Point point) const;
     Point globalToLocal(Point point) const;
     /// Around all the content, hidden children included, in the object's own coordinates.

@@ -29,15 +29,6 @@ Picture* plainPicture(const DisplayObject& object) {
     return bitmap && object.filters().empty() && !object.scrollRect() ? bitmap->picture().get() : nullptr;
 }
 
-/// From the object's own units to the stage's.
-Matrix globalMatrix(const DisplayObject& object) {
-    Matrix matrix;
-    for (const DisplayObject* at = &object; at; at = at->parent()) {
-        matrix = at->transform() * matrix;
-    }
-    return matrix;
-}
-
 std::size_t bytesOf(const Rect& area) {
     return static_cast<std::size_t>(std::max(area.width, 0.0) * std::max(area.height, 0.0)) * 4;
 }
@@ -133,7 +124,7 @@ void Renderer::prepareAhead(std::span<const AheadView> views) {
         if (!content || !placeIn) {
             continue;
         }
-        const Context context{.matrix = globalMatrix(*placeIn), .clip = _screen};
+        const Context context{.matrix = placeIn->globalTransform(), .clip = _screen};
         for (const auto& child : content->children()) {
             drawObject(*child, context);
         }

@@ -25,10 +25,7 @@ std::vector<varnholt::IDocument*> viewsOf(const varnholt::Room& room) {
 ViewPlacement placeView(const varnholt::Room& room, runtime::Size window) {
     // Every scene lies in the stack's container, at the full view while on top, and a zoom over its veil alike.
     const runtime::DisplayObject* container = room.sceneStack().childByName("container");
-    runtime::Matrix matrix;
-    for (const runtime::DisplayObject* at = container; at; at = at->parent()) {
-        matrix = at->transform() * matrix;
-    }
+    const runtime::Matrix matrix = container ? container->globalTransform() : runtime::Matrix{};
     const runtime::Rect windowArea{0, 0, 1.0 * window.width, 1.0 * window.height};
     const runtime::Rect canvas{0, 0, 1.0 * varnholt::Configuration::contentWidth,
                                1.0 * varnholt::Configuration::contentHeight};
