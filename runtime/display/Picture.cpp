@@ -92,6 +92,12 @@ void Picture::touch() {
     }
 }
 
+void Picture::mayGoFirst() {
+    if (_cache) {
+        _cache->moveLast(*this);
+    }
+}
+
 void Picture::receive(PixelsPtr pixels) {
     _requested = false;
     const bool isNeeded = std::exchange(_isNeeded, false);
@@ -141,6 +147,10 @@ void PictureCache::forget(Picture& picture) {
 void PictureCache::touch(Picture& picture) {
     picture._lastUse = _frame;
     _decoded.splice(_decoded.begin(), _decoded, picture._place);
+}
+
+void PictureCache::moveLast(Picture& picture) {
+    _decoded.splice(_decoded.end(), _decoded, picture._place);
 }
 
 void PictureCache::evict() {

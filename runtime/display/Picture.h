@@ -51,6 +51,8 @@ public:
     PixelsPtr pixels();
     /// The pixels if they are at hand; otherwise null, and they are asked for in the background.
     PixelsPtr pixelsIfReady();
+    /// The pixels if they are at hand, asking for nothing and counting the picture as no more shown than it was.
+    const PixelsPtr& pixelsAtHand() const { return _pixels; }
     /// The pixels as an image of their own, decoded here and now if need be.
     ImagePtr image();
     /// The image that this picture was made from, if it was.
@@ -63,6 +65,8 @@ public:
     void prefetch();
     /// Counts the picture as shown now, so that it stays decoded while it is.
     void touch();
+    /// Once what it was decoded for is made: of the pictures not in use, it is evicted first.
+    void mayGoFirst();
     /// While kept, the pixels stay decoded once they are, as if shown: for what is one tap away.
     void keep(bool kept) { _isKept = kept; }
 
@@ -114,6 +118,7 @@ private:
     void admit(Picture& picture, bool isNeeded);
     void forget(Picture& picture);
     void touch(Picture& picture);
+    void moveLast(Picture& picture);
     void evict();
 
     std::size_t _budget;

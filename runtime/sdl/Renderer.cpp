@@ -20,7 +20,7 @@ constexpr double SMOOTH_GPU_SCALE = 0.75;
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
 /// The stamps kept for the views ahead: the scene below and a few close-ups at full screen.
 constexpr std::size_t AHEAD_BUDGET = std::size_t{32} << 20;
-/// Stamps made ahead at once.
+/// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
 
 /// The picture of a bitmap that shows it as it is.
@@ -139,6 +139,18 @@ void Renderer::prepareAhead(std::span<const AheadView> views) {
     _lastAheadMemos.clear();
 }
 
+void Renderer::askAhead(Picture& picture, Memo& memo) {
+    if (!picture.isOnItsWay() && !memo.askedAhead && _aheadJobs < MOST_AHEAD_JOBS) {
+        picture.prefetch();
+        memo.askedAhead = true;
+    }
+    // What it asked for counts among the jobs ahead, until it is there.
+    if (picture.isOnItsWay()) {
+        _aheadJobs += memo.askedAhead ? 1 : 0;
+        _aheadWaits = true;
+    }
+}
+
 bool Renderer::takesAheadBudget(const Rect& area) {
     const std::size_t bytes = bytesOf(area);
     if (_aheadBytes + bytes > AHEAD_BUDGET) {
@@ -241,6 +253,10 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
         }
     } else if (auto made = makeStamp(object, memo, matrix, needed, moving ? Quality::Draft : Quality::Fine, picture)) {
         stamp = Stamp{std::move(made), matrix, moving ? Quality::Draft : Quality::Fine, needed == area};
+        // The stamp is what a view ahead needs: its picture makes room first for those that wait for theirs.
+        if (picture && _pass == Pass::Ahead) {
+            picture->mayGoFirst();
+        }
     } else {
         _waiting = true;
         return;
@@ -278,7 +294,9 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             return stamp;
         }
         if (!picture->isReady()) {
-            _aheadWaits = _aheadWaits || (_pass == Pass::Ahead && picture->isOnItsWay());
+            if (_pass == Pass::Ahead) {
+                askAhead(*picture, memo);
+            }
             return nullptr;
         }
     }
@@ -332,8 +350,8 @@ PixelsPtr Renderer::pixelsOf(Picture& picture) {
     if (_preparation == Preparation::Inline) {
         return picture.pixels();
     }
-    // Ahead of need, a picture is decoded only as the room asks, within the budget of decoded pictures.
-    return _pass == Pass::Frame || picture.isReady() ? picture.pixelsIfReady() : nullptr;
+    // Ahead of need, what is not shown is not counted as shown, so that it may make room for what is.
+    return _pass == Pass::Frame ? picture.pixelsIfReady() : picture.pixelsAtHand();
 }
 
 bool Renderer::picturesReady(const DisplayObject& object) {
@@ -387,23 +405,24 @@ bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool m
         memo.image.reset();
         return false;
     }
+    // Ahead of need, the budget is taken before the pixels are at hand, which then come to that size.
+    if (const Size size = picture.size();
+        _pass == Pass::Ahead && !takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height})) {
+        memo.image.reset();
+        return true;
+    }
     if (!memo.image) {
         memo.image = pixelsOf(picture);
         if (!memo.image) {
             // A damaged picture shows nothing; one that is on its way makes the frame wait.
             _waiting = _waiting || !picture.isReady();
-            _aheadWaits = _aheadWaits || (_pass == Pass::Ahead && picture.isOnItsWay());
+            if (_pass == Pass::Ahead && !picture.isReady()) {
+                askAhead(picture, memo);
+            }
             return true;
         }
     } else if (_pass == Pass::Frame) {
         picture.touch();
-    }
-    if (_pass == Pass::Ahead) {
-        const Size size = memo.image->size();
-        if (!takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height})) {
-            memo.image.reset();
-            return true;
-        }
     }
     addStroke(context, wholePixelsAround(matrix.map(memo.image->area())),
               {.picture = memo.image, .matrix = matrix, .use = Texture::Use::Warp});

@@ -92,6 +92,9 @@ private:
         /// A bitmap's pixels, to be warped.
         PixelsPtr image;
         std::shared_ptr<Job> job;
+        /// Whether the pass ahead has asked for the picture again, which it does only once while the object is
+        /// among the views ahead, so that pictures that can't all stay decoded don't evict one another forever.
+        bool askedAhead = false;
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
@@ -119,6 +122,8 @@ private:
     /// The result of `work` for this placement, once the background has made it.
     std::shared_ptr<const Canvas> prepared(Memo& memo, const Matrix& matrix, const Rect& area,
                                            std::function<std::optional<Canvas>()> work);
+    /// On the pass ahead: asks again for a picture that went before its stamp was made, a few at a time.
+    void askAhead(Picture& picture, Memo& memo);
     /// On the pass ahead: whether a stamp of `area` fits in what is left of the budget, which it then takes.
     bool takesAheadBudget(const Rect& area);
 

@@ -267,6 +267,48 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
     }
 }
 
+TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHasItsStamp) {
+    // Room for two decoded pictures. The room has asked for the view's picture and two more after it, which evict it.
+    pictures().setBudget(2 * PICTURE_BYTES);
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    Renderer& renderer = background.renderer();
+    auto& place = stage().emplaceChild<Sprite>();
+    const auto view = std::make_shared<Sprite>();
+    auto& bitmap = view->emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    bitmap.setScale(3.3);
+    const PicturePtr& shown = bitmap.picture();
+    const auto later = makePicture({1, 0, 0, 255});
+    const auto last = makePicture({2, 0, 0, 255});
+    for (const auto& picture : {shown, later, last}) {
+        picture->prefetch();
+        settle();
+    }
+    ASSERT_FALSE(shown->isReady());
+
+    stage().setAhead({{view, place.weak_from_this()}});
+    background.draw(stage());
+    for (int turn = 0; turn < 20 && renderer.hasWorkAhead(); ++turn) {
+        renderer.workAhead(stage());
+        settle();
+    }
+    ASSERT_FALSE(renderer.hasWorkAhead());
+    EXPECT_EQ(decodes, 4) << "asked for once more";
+    EXPECT_FALSE(later->isReady()) << "as the least lately used";
+
+    // The stamp is made: of the pictures not in use, the view's goes first.
+    const auto next = makePicture({3, 0, 0, 255});
+    next->prefetch();
+    settle();
+    EXPECT_FALSE(shown->isReady());
+    EXPECT_TRUE(last->isReady());
+
+    place.addChild(view);
+    const Image frame = background.draw(stage());
+    EXPECT_FALSE(renderer.isWaiting());
+    EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+}
+
 /// The pixels decoded for the rasteriser are those of the decoded image, premultiplied; and there are either both or
 /// neither, unless the bytes must decode.
 void expectPixelsOfTheWholeDecoding(const Bytes& bytes, bool mustDecode = false) {
