@@ -18,6 +18,7 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -29,6 +30,10 @@ using runtime::stage;
 constexpr runtime::Size FULL_HD{1920, 1080};
 /// Timed paints of a frame's layers drawn bare, of which the best counts.
 constexpr int BARE_PAINTS = 3;
+/// A player looks at the screen for at least this long before the next tap: the longest pause before a command. And
+/// how long the main loop sleeps in a turn of the pause while the background works.
+constexpr double LONGEST_PAUSE = 1;
+constexpr auto PAUSE_TURN = std::chrono::milliseconds(1);
 
 /// GL_RENDERER of the driver under an SDL renderer, or nothing if it is not one of GL.
 std::string glRendererOf(SDL_Renderer& renderer) {
@@ -127,6 +132,9 @@ constexpr std::size_t ACCELERATED = 1;
 /// The work of a frame is that of the main thread since the last turn ended or the tap began: the turn (or the tap),
 /// drawing on that renderer, and waiting for it to finish. A turn that only delivers background results follows a
 /// wait for them, which the main loop would sleep through; its work begins when the first of them was done.
+///
+/// Between commands, as while a player looks at the screen, the main loop's turns go on until the renderer has made the
+/// views ahead ready, with no time passing in the game.
 class Play {
 public:
     /// `renderer` is the index in RENDERERS.
@@ -158,7 +166,7 @@ public:
     /// Each frame drawn, by the index in RENDERERS, with the seconds of its work.
     std::function<void(const Play&, std::size_t, double)> drawn = [](const Play&, std::size_t, double) {};
     /// Each turn on which the renderer, having no frame to draw, made the views ahead ready, with the seconds of its
-    /// work.
+    /// work: the turn and the work ahead.
     std::function<void(const Play&, std::size_t, double)> workedAhead = [](const Play&, std::size_t, double) {};
     /// After each tap or key press that has changed the scene on display, with the index in RENDERERS: the seconds from
     /// the press until the end of the first frame that shows the new scene whole, after which it has nothing more to
@@ -193,6 +201,7 @@ public:
 
 private:
     void playStep(const Command& command) {
+        pause();
         _step = command.place;
         _turns = 0;
         _changedAt = 0;
@@ -216,13 +225,32 @@ private:
         }
     }
 
+    /// Turns of the main loop while the renderer has work ahead, up to LONGEST_PAUSE. They belong to the step before.
+    void pause() {
+        const double end = now() + LONGEST_PAUSE;
+        _isPausing = true;
+        while (_screen->renderer->hasWorkAhead() && now() < end) {
+            std::this_thread::sleep_for(PAUSE_TURN);
+            const double start = now();
+            _game->runtime().turn(0);
+            _screen->renderer->workAhead(stage());
+            workedAhead(*this, _renderer, now() - start);
+        }
+        _isPausing = false;
+    }
+
     void endWork(bool afterWaiting) {
+        if (_isPausing) {
+            return;
+        }
         if (const double woken = _woken; afterWaiting && woken > _start) {
             _start = woken;
         }
+        // Once another scene is on display, the renderer has more to draw, even if it had come to rest.
         if (std::string scene = sceneOnDisplay(_game->menu()); scene != _scene) {
             _scene = std::move(scene);
             _changedAt = _turns;
+            _restedAt.reset();
         }
         _cameToRest = std::exchange(_wasTweening, isTweening()) && !_wasTweening;
         const double turn = now() - _start;
@@ -256,7 +284,7 @@ private:
     /// The index in RENDERERS.
     std::size_t _renderer;
     std::optional<Screen> _screen;
-    /// When the renderer first had nothing more to draw in the step.
+    /// When the renderer first had nothing more to draw in the step, since the scene on display last changed.
     std::optional<double> _restedAt;
     std::optional<playtest::HeadlessGame> _game;
     std::optional<playtest::Driver> _driver;
@@ -273,6 +301,7 @@ private:
     int _changedAt = 0;
     bool _wasTweening = false;
     bool _cameToRest = false;
+    bool _isPausing = false;
     std::optional<double> _pressedAt;
 };
 

@@ -32,7 +32,8 @@ BENCHMARK(wholeGames)->Iterations(1);
 
 Numbers probeMemory() {
     playtest::HeadlessGame game({.size = SCREEN, .hasAudio = true});
-    runtime::Offscreen screen(SCREEN);
+    // Prepared as the game's own window prepares, so that what the background and the work ahead keep counts.
+    runtime::Offscreen screen(SCREEN, runtime::Renderer::Preparation::Background);
     const runtime::Lifetime drawing;
     runtime::timers().frame.connect(drawing, [&screen, frames = 0]() mutable {
         runtime::Renderer& renderer = screen.renderer();

@@ -25,11 +25,12 @@ Whole game: the routes of all the rooms, one after another in one game at 1920x1
   each change of the scene on display, the first frame after the tweens have ended, and in software every 30th of
   the others; every frame would take the better part of an hour. The label is the step and the scene. On a turn
   that draws none, the work that the main loop does between frames for the scenes one tap away counts as a frame
-  too ("ahead").
+  too ("ahead"). Before each command, as while a player looks at the screen, the main loop's turns go on with no
+  time passing in the game, until that work is done or for 1 s at most; each such turn counts as "ahead" too.
 Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
-  step. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
-  until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
-  background does ahead of need, for the taps after it, does not count.
+  step, and again once another scene is on display. For each tap or key that changes the scene on display (not the one
+  that finishes a room), from the press until the end of the first frame that shows the new scene whole, after which
+  the renderer needs no other. What the background does ahead of need, for the taps after it, does not count.
 Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
   moment, and of the one heaviest against its layers drawn bare, is played again up to that moment, in a game of its
   own, until each is the best of three (at most 8 rounds, as those moments may move elsewhere).
@@ -44,9 +45,9 @@ Opening: until the room is built and has its pictures. The baseline only decodes
 Start: from before the process exists. The baseline is a program that opens a window and decodes the menu's pictures.
 Resuming: processor time of the replay alone. The baseline is 1,000 taps.
 Memory: resident, in a process of its own that plays by taps, with sound, and draws every 30th frame in software at
-  1920x1080. The peak's baseline is the decoded pictures of the menu and the two largest rooms. The cover: VmRSS of
-  the real window and main loop at 1920x1080 with the software renderer and the music playing, 10 s after the loop
-  has started.
+  1920x1080, preparing pictures in the background and the views ahead between frames, as the game does. The peak's
+  baseline is the decoded pictures of the menu and the two largest rooms. The cover: VmRSS of the real window and main
+  loop at 1920x1080 with the software renderer and the music playing, 10 s after the loop has started.
 )";
 
 struct Figure {
