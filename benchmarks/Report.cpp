@@ -45,9 +45,10 @@ Opening: until the room is built and has its pictures. The baseline only decodes
 Start: from before the process exists. The baseline is a program that opens a window and decodes the menu's pictures.
 Resuming: processor time of the replay alone. The baseline is 1,000 taps.
 Memory: resident, in a process of its own that plays by taps, with sound, and draws every 30th frame in software at
-  1920x1080, preparing pictures in the background and the views ahead between frames, as the game does. The peak's
-  baseline is the decoded pictures of the menu and the two largest rooms. The cover: VmRSS of the real window and main
-  loop at 1920x1080 with the software renderer and the music playing, 10 s after the loop has started.
+  1920x1080, preparing pictures in the background and the views ahead between frames, as the game does, and before
+  each tap with the same pause as the plays. The peak's baseline is the decoded pictures of the menu and the two
+  largest rooms. The cover: VmRSS of the real window and main loop at 1920x1080 with the software renderer and the
+  music playing, 10 s after the loop has started.
 )";
 
 struct Figure {

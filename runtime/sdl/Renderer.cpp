@@ -18,8 +18,9 @@ namespace {
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 /// So that what changes on every frame, and takes longer than the share, still shows.
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
-/// The stamps kept for the views ahead: the scene below and a few close-ups at full screen.
-constexpr std::size_t AHEAD_BUDGET = std::size_t{32} << 20;
+/// The stamps kept for the views ahead: the scene below and a close-up at full screen. More, with the decoded
+/// pictures, would take a whole game beyond its memory.
+constexpr std::size_t AHEAD_BUDGET = std::size_t{16} << 20;
 /// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
 
