@@ -18,7 +18,6 @@
 #include <iostream>
 #include <limits>
 #include <map>
-#include <thread>
 
 namespace bench {
 namespace {
@@ -30,10 +29,6 @@ using runtime::stage;
 constexpr runtime::Size FULL_HD{1920, 1080};
 /// Timed paints of a frame's layers drawn bare, of which the best counts.
 constexpr int BARE_PAINTS = 3;
-/// A player looks at the screen for at least this long before the next tap: the longest pause before a command. And
-/// how long the main loop sleeps in a turn of the pause while the background works.
-constexpr double LONGEST_PAUSE = 1;
-constexpr auto PAUSE_TURN = std::chrono::milliseconds(1);
 
 /// GL_RENDERER of the driver under an SDL renderer, or nothing if it is not one of GL.
 std::string glRendererOf(SDL_Renderer& renderer) {
@@ -225,17 +220,15 @@ private:
         }
     }
 
-    /// Turns of the main loop while the renderer has work ahead, up to LONGEST_PAUSE. They belong to the step before.
+    /// Its turns belong to the step before, and draw nothing.
     void pause() {
-        const double end = now() + LONGEST_PAUSE;
         _isPausing = true;
-        while (_screen->renderer->hasWorkAhead() && now() < end) {
-            std::this_thread::sleep_for(PAUSE_TURN);
+        pauseAsAPlayer(*_screen->renderer, [this] {
             const double start = now();
             _game->runtime().turn(0);
             _screen->renderer->workAhead(stage());
             workedAhead(*this, _renderer, now() - start);
-        }
+        });
         _isPausing = false;
     }
 

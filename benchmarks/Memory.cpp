@@ -6,9 +6,7 @@
 #include "runtime/sdl/Offscreen.h"
 #include "tools/playtest/Routes.h"
 
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 namespace bench {
 namespace {
@@ -52,13 +50,8 @@ Numbers probeMemory() {
     playtest::Driver driver(game, std::cerr);
     // As the frames' bench does: before a tap, as while a player looks at the screen, the loop's turns go on until the
     // work ahead is done.
-    driver.pressing.connect(drawing, [&screen, &game] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (screen.renderer().hasWorkAhead() && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            game.runtime().turn(0);
-        }
-    });
+    driver.pressing.connect(
+        drawing, [&screen, &game] { pauseAsAPlayer(screen.renderer(), [&game] { game.runtime().turn(0); }); });
 
     playtest::playWholeGame(driver);
     Numbers resident{statusBytes("VmHWM"), statusBytes("VmRSS")};

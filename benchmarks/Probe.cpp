@@ -1,6 +1,7 @@
 #include "benchmarks/Probe.h"
 
 #include "runtime/Device.h"
+#include "runtime/sdl/Renderer.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -29,6 +31,17 @@ double statusBytes(const std::string& field) {
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes * 1024;
+}
+
+void pauseAsAPlayer(const runtime::Renderer& renderer, const std::function<void()>& turn) {
+    // The main loop sleeps between its turns while the background works.
+    constexpr double LONGEST_PAUSE = 1;
+    constexpr auto SLEEP = std::chrono::milliseconds(1);
+    const double end = now() + LONGEST_PAUSE;
+    while (renderer.hasWorkAhead() && now() < end) {
+        std::this_thread::sleep_for(SLEEP);
+        turn();
+    }
 }
 
 Numbers runProgram(const std::string& name, std::vector<std::string> arguments) {

@@ -2,8 +2,13 @@
 
 // A probe is a measurement that needs a process of its own: `bench probe NAME` prints its numbers and ends.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace runtime {
+class Renderer;
+}
 
 namespace bench {
 
@@ -15,6 +20,9 @@ double now();
 double processorSeconds();
 /// A field in kibibytes of /proc/self/status, such as "VmRSS", in bytes.
 double statusBytes(const std::string& field);
+/// As while a player looks at the screen before the next tap, the main loop's turns go on until `renderer` has made
+/// the views ahead ready, or for a second at most: `turn` is one, with no time passing in the game.
+void pauseAsAPlayer(const runtime::Renderer& renderer, const std::function<void()>& turn);
 /// Runs a program from this one's folder, and answers the numbers that it prints. Throws when it fails.
 Numbers runProgram(const std::string& name, std::vector<std::string> arguments);
 

@@ -30,6 +30,20 @@ protected:
         });
     }
 
+    /// As the main loop does until it has nothing more to do: a frame when one is needed, else the work ahead.
+    void rest(Offscreen& background) {
+        Renderer& renderer = background.renderer();
+        for (int turn = 0; turn < 20 && (renderer.needsFrame(stage()) || renderer.hasWorkAhead()); ++turn) {
+            if (renderer.needsFrame(stage())) {
+                background.draw(stage());
+            } else {
+                renderer.workAhead(stage());
+            }
+            settle();
+        }
+        ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
+    }
+
     std::atomic<int> decodes = 0;
 };
 
@@ -220,18 +234,6 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
     stage().resize({60, 40});
     Offscreen background({60, 40}, Renderer::Preparation::Background);
     Renderer& renderer = background.renderer();
-    // As the main loop does: a frame when one is needed, else the work ahead.
-    const auto rest = [&] {
-        for (int turn = 0; turn < 20 && (renderer.needsFrame(stage()) || renderer.hasWorkAhead()); ++turn) {
-            if (renderer.needsFrame(stage())) {
-                background.draw(stage());
-            } else {
-                renderer.workAhead(stage());
-            }
-            settle();
-        }
-        ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
-    };
     stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{60, 40}, Pixel{10, 20, 30, 255}, 1));
     auto& place = stage().emplaceChild<Sprite>();
     place.setPosition({5, 3});
@@ -248,7 +250,7 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
     const auto other = makeScene({0, 100, 200, 255});
     stage().setAhead({{ahead, place.weak_from_this()}});
     settle();
-    rest();
+    rest(background);
 
     // The one ahead shows at once, the other waits for its stamp; and the one ahead still does after it has gone.
     for (const auto& [scene, waits] : {std::pair(ahead, false), std::pair(other, true), std::pair(ahead, false)}) {
@@ -259,11 +261,11 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
             EXPECT_TRUE(std::ranges::equal(shown.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
         }
         settle();
-        rest();
+        rest(background);
         scene->removeFromParent();
         background.draw(stage());
         settle();
-        rest();
+        rest(background);
     }
 }
 
@@ -287,12 +289,7 @@ TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHas
     ASSERT_FALSE(shown->isReady());
 
     stage().setAhead({{view, place.weak_from_this()}});
-    background.draw(stage());
-    for (int turn = 0; turn < 20 && renderer.hasWorkAhead(); ++turn) {
-        renderer.workAhead(stage());
-        settle();
-    }
-    ASSERT_FALSE(renderer.hasWorkAhead());
+    rest(background);
     EXPECT_EQ(decodes, 4) << "asked for once more";
     EXPECT_FALSE(later->isReady()) << "as the least lately used";
 
