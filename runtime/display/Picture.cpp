@@ -83,7 +83,7 @@ void Picture::request(bool isNeeded) {
                 receive(std::move(pixels));
             }
         },
-        isNeeded ? Background::Priority::Soon : Background::Priority::AheadOfNeed);
+        isNeeded ? Background::Priority::Soon : Background::Priority::AheadOfNeed, Background::Weight::Heavy);
 }
 
 void Picture::touch() {

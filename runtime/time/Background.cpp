@@ -1,5 +1,6 @@
 #include "runtime/time/Background.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <list>
@@ -20,6 +21,7 @@ struct Job {
     Lifetime::Watch owner;
     std::function<void()> work;
     std::function<void()> done;
+    bool isHeavy = false;
 };
 
 } // namespace
@@ -34,34 +36,54 @@ struct Background::State {
     std::list<Job> finished;
     std::function<void()> wake;
     std::size_t aheadOfNeedRunning = 0;
+    std::size_t heavyRunning = 0;
     std::atomic<bool> stopping = false;
 
     // Main thread only.
     std::vector<std::thread> workers;
     std::size_t unreported = 0;
 
+    /// The first of `jobs` that may start now, or their end.
+    std::list<Job>::iterator nextOf(std::list<Job>& jobs) {
+        return std::ranges::find_if(jobs, [this](const Job& job) { return !job.isHeavy || heavyRunning < MOST_HEAVY; });
+    }
+
+    /// The queue of the job to take next, with its place there; null when none may start.
+    std::pair<std::list<Job>*, std::list<Job>::iterator> next() {
+        if (const auto job = nextOf(queued); job != queued.end()) {
+            return {&queued, job};
+        }
+        if (queued.empty() && aheadOfNeedRunning < MAX_AHEAD_OF_NEED) {
+            if (const auto job = nextOf(queuedAheadOfNeed); job != queuedAheadOfNeed.end()) {
+                return {&queuedAheadOfNeed, job};
+            }
+        }
+        return {nullptr, {}};
+    }
+
     void serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            const auto mayTakeAheadOfNeed = [this] {
-                return !queuedAheadOfNeed.empty() && aheadOfNeedRunning < MAX_AHEAD_OF_NEED;
-            };
-            jobQueued.wait(lock, [&] { return stopping || !queued.empty() || mayTakeAheadOfNeed(); });
+            jobQueued.wait(lock, [&] { return stopping || next().first; });
             if (stopping) {
                 return;
             }
-            const bool isAheadOfNeed = queued.empty();
+            const auto [queue, job] = next();
+            const bool isAheadOfNeed = queue == &queuedAheadOfNeed;
             std::list<Job> taken;
-            taken.splice(taken.end(), isAheadOfNeed ? queuedAheadOfNeed : queued,
-                         (isAheadOfNeed ? queuedAheadOfNeed : queued).begin());
+            taken.splice(taken.end(), *queue, job);
+            const bool isHeavy = taken.front().isHeavy;
             aheadOfNeedRunning += isAheadOfNeed ? 1 : 0;
+            heavyRunning += isHeavy ? 1 : 0;
             lock.unlock();
             if (!taken.front().owner.expired()) {
                 taken.front().work();
             }
             lock.lock();
-            if (isAheadOfNeed) {
-                --aheadOfNeedRunning;
+            aheadOfNeedRunning -= isAheadOfNeed ? 1 : 0;
+            heavyRunning -= isHeavy ? 1 : 0;
+            // What waited for this one's turn may start now.
+            if (isAheadOfNeed || isHeavy) {
                 jobQueued.notify_one();
             }
             finished.splice(finished.end(), taken);
@@ -89,13 +111,13 @@ void Background::setWake(std::function<void()> wake) {
 }
 
 void Background::submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done,
-                        Priority priority) {
+                        Priority priority, Weight weight) {
     const std::lock_guard lock(_state->mutex);
     if (_state->stopping) {
         return;
     }
     (priority == Priority::Soon ? _state->queued : _state->queuedAheadOfNeed)
-        .push_back({owner.watch(), std::move(work), std::move(done)});
+        .push_back({owner.watch(), std::move(work), std::move(done), weight == Weight::Heavy});
     if (++_state->unreported > _state->workers.size() && _state->workers.size() < MAX_WORKERS) {
         _state->workers.emplace_back(&State::serve, _state.get());
     }

@@ -3,6 +3,7 @@
 #include "runtime/events/Lifetime.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,15 +20,21 @@ public:
 
     /// Work ahead of need waits until no other is queued.
     enum class Priority { Soon, AheadOfNeed };
+    /// Heavy work holds much memory while it runs, as decoding a picture does, and keeps several cores busy: only
+    /// MOST_HEAVY such jobs run at once, since more would hold more memory at once and be done no sooner. Other work
+    /// passes heavy work that waits for its turn.
+    enum class Weight { Light, Heavy };
+    static constexpr std::size_t MOST_HEAVY = 3;
 
     /// `work` must not throw, and touches only what it owns. `done` receives its result on a later turn of the loop,
     /// unless `owner` has ended by then.
     template <typename Work, typename Done>
-    void run(const Lifetime& owner, Work work, Done done, Priority priority = Priority::Soon) {
+    void run(const Lifetime& owner, Work work, Done done, Priority priority = Priority::Soon,
+             Weight weight = Weight::Light) {
         auto result = std::make_shared<std::optional<std::invoke_result_t<Work>>>();
         submit(
             owner, [result, work = std::move(work)]() mutable { result->emplace(work()); },
-            [result, done = std::move(done)]() mutable { done(std::move(**result)); }, priority);
+            [result, done = std::move(done)]() mutable { done(std::move(**result)); }, priority, weight);
     }
 
     /// Turns true when the runtime shuts down; long work should then give up. Safe on any thread.
@@ -42,7 +49,8 @@ private:
     friend class Runtime;
     struct State;
 
-    void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done, Priority priority);
+    void submit(const Lifetime& owner, std::function<void()> work, std::function<void()> done, Priority priority,
+                Weight weight);
     void deliver();
     /// Blocks until a job has finished; false when none does in time.
     bool awaitResult(std::chrono::seconds patience);

@@ -1,5 +1,9 @@
 #include "tests/support/TestRuntime.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace runtime {
 namespace {
 
@@ -101,6 +105,40 @@ TEST_F(Time, BackgroundWorkReportsOnlyToALivingOwner) {
         gone, [] { return 'c'; }, append);
     restartRuntime();
     EXPECT_EQ(calls, "a");
+}
+
+TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
+    std::atomic<std::size_t> running = 0;
+    std::atomic<std::size_t> most = 0;
+    std::atomic<bool> released = false;
+    const auto heavy = [&] {
+        most = std::max(most.load(), ++running);
+        // Until a light job, queued after every heavy one, has run.
+        const auto start = std::chrono::steady_clock::now();
+        while (!released && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        --running;
+        return 'h';
+    };
+    const auto append = [&](char mark) { calls += mark; };
+    for (std::size_t job = 0; job < 2 * Background::MOST_HEAVY; ++job) {
+        background().run(sprite, heavy, append, Background::Priority::Soon, Background::Weight::Heavy);
+    }
+    std::size_t runningBesideLight = 0;
+    background().run(
+        sprite,
+        [&] {
+            runningBesideLight = running;
+            released = true;
+            return 'l';
+        },
+        append);
+    settle();
+    EXPECT_EQ(most, Background::MOST_HEAVY);
+    // The light job ran while the heavy ones queued before it still waited.
+    EXPECT_EQ(runningBesideLight, Background::MOST_HEAVY);
+    EXPECT_EQ(calls.size(), 2 * Background::MOST_HEAVY + 1);
 }
 
 } // namespace
