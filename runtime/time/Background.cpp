@@ -64,11 +64,13 @@ struct Background::State {
     void serve() {
         std::unique_lock lock(mutex);
         while (true) {
-            jobQueued.wait(lock, [&] { return stopping || next().first; });
+            // The job to take is found once, as the wait ends.
+            std::pair<std::list<Job>*, std::list<Job>::iterator> found;
+            jobQueued.wait(lock, [&] { return stopping || (found = next()).first; });
             if (stopping) {
                 return;
             }
-            const auto [queue, job] = next();
+            const auto [queue, job] = found;
             const bool isAheadOfNeed = queue == &queuedAheadOfNeed;
             std::list<Job> taken;
             taken.splice(taken.end(), *queue, job);
