@@ -129,6 +129,13 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
     background().run(
         sprite,
         [&] {
+            // Once as many heavy jobs run as may, the others would have a while to start beside them.
+            const auto start = std::chrono::steady_clock::now();
+            while (running < Background::MOST_HEAVY &&
+                   std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             runningBesideLight = running;
             released = true;
             return 'l';
