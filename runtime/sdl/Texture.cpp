@@ -9,8 +9,14 @@ namespace runtime {
 
 namespace {
 
+/// From 0xAARRGGBB to 0xAABBGGRR, and back.
+constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
+    return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+}
+
 /// Gives transparent pixels the colour of a visible neighbour. Smoothing mixes the two, and would otherwise draw a
-/// dark fringe around every cut-out.
+/// dark fringe around every cut-out. Of neighbours that are as opaque, the one that is largest as 0xAARRGGBB gives its
+/// colour.
 void bleed(std::span<std::uint32_t> pixels, Size size) {
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
@@ -21,7 +27,7 @@ void bleed(std::span<std::uint32_t> pixels, Size size) {
             std::uint32_t mostOpaque = 0;
             for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.height - 1); ++row) {
                 for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.width - 1); ++column) {
-                    mostOpaque = std::max(mostOpaque, pixels[row * size.width + column]);
+                    mostOpaque = std::ranges::max(mostOpaque, pixels[row * size.width + column], {}, swapRedAndBlue);
                 }
             }
             pixel = channel(mostOpaque, 24) == 0 ? 0 : mostOpaque & 0xFFFFFF;
@@ -45,10 +51,11 @@ Block<std::uint32_t> Texture::uploadForm(const Canvas& canvas, BlendMode blend, 
     const std::span pixels(block.get(), canvas.pixels().size());
     // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
     if (blend == BlendMode::Multiply) {
-        std::ranges::copy(canvas.pixels(), pixels.begin());
+        std::ranges::transform(canvas.pixels(), pixels.begin(), swapRedAndBlue);
         return block;
     }
-    std::ranges::transform(canvas.pixels(), pixels.begin(), [](PackedPixel pixel) { return unpremultiply(pixel); });
+    std::ranges::transform(canvas.pixels(), pixels.begin(),
+                           [](PackedPixel pixel) { return swapRedAndBlue(unpremultiply(pixel)); });
     if (use == Use::Warp) {
         bleed(pixels, canvas.size());
     }
@@ -63,7 +70,7 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
 Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t)
     : _renderer(&renderer), _area(canvas.area()), _size(canvas.size()), _blend(blend),
       _texture(
-          SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _size.width, _size.height)) {
+          SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, _size.width, _size.height)) {
     if (!_texture) {
         log("A picture can't be shown: {}", SDL_GetError());
         return;

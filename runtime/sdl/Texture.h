@@ -13,7 +13,9 @@ public:
     /// Pixel for pixel, or smoothed through any transform.
     enum class Use { Copy, Warp };
 
-    /// The pixels as the GPU takes them for that blend and use. Slow for a large canvas; safe on any thread.
+    /// The pixels as the GPU takes them for that blend and use: as bytes, red, green, blue and alpha on a
+    /// little-endian machine, which is GL's own order and which its drivers copy as they come. Slow for a large
+    /// canvas; safe on any thread.
     static Block<std::uint32_t> uploadForm(const Canvas& canvas, BlendMode blend, Use use);
 
     Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use);

@@ -143,6 +143,7 @@ TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
     });
     EXPECT_EQ(bands, (std::vector{ROW_BYTES, 3 * ROW_BYTES, 3 * ROW_BYTES, 3 * ROW_BYTES}));
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), banded.pixels()));
+    EXPECT_THAT(whole.at(5, 0), IsColor(80, 0, 100));
     EXPECT_NE(whole.at(0, 0), whole.at(0, 9));
 }
 
