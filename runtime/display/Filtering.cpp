@@ -24,6 +24,9 @@ public:
         }
     }
 
+    /// Outside the canvas it is 0.
+    float at(int x, int y) const { return value(x, y); }
+
     /// Between pixels it is interpolated; outside the canvas it is 0.
     double at(double x, double y) const {
         const int left = static_cast<int>(std::floor(x));
@@ -116,9 +119,22 @@ void apply(Canvas& canvas, const ColorMatrixFilter& filter, double /*scale*/) {
 void apply(Canvas& canvas, const DropShadowFilter& filter, double scale) {
     const Silhouette shape(canvas, boxWidth(filter.blur, scale), filter.quality);
     const Point shift = offset(filter.distance * scale, filter.angle);
+    // Shifted by whole pixels, as a glow is, the silhouette is read where it lies, not interpolated.
+    const bool isWhole = shift.x == std::floor(shift.x) && shift.y == std::floor(shift.y);
+    const int wholeX = isWhole ? static_cast<int>(shift.x) : 0;
+    const int wholeY = isWhole ? static_cast<int>(shift.y) : 0;
     changePixels(canvas, [&](PackedPixel pixel, int x, int y) {
-        const double shade = std::min(1.0, shape.at(x - shift.x, y - shift.y) * filter.strength) * filter.alpha;
-        return mix(pixel, 1, filter.color, shade * (1 - channel(pixel, 24) / 255.0));
+        // No shadow shows through an opaque pixel, nor where the silhouette does not reach.
+        const unsigned alpha = channel(pixel, 24);
+        if (alpha == 255) {
+            return pixel;
+        }
+        const double cover = isWhole ? shape.at(x - wholeX, y - wholeY) : shape.at(x - shift.x, y - shift.y);
+        if (cover == 0) {
+            return pixel;
+        }
+        const double shade = std::min(1.0, cover * filter.strength) * filter.alpha;
+        return mix(pixel, 1, filter.color, shade * (1 - alpha / 255.0));
     });
 }
 
