@@ -111,13 +111,18 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
     std::atomic<std::size_t> running = 0;
     std::atomic<std::size_t> most = 0;
     std::atomic<bool> released = false;
-    const auto heavy = [&] {
-        most = std::max(most.load(), ++running);
-        // Until a light job, queued after every heavy one, has run.
+    const auto waitUntil = [](const auto& isTrue) {
         const auto start = std::chrono::steady_clock::now();
-        while (!released && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        while (!isTrue() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    };
+    const auto heavy = [&] {
+        const std::size_t now = ++running;
+        for (std::size_t seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+        }
+        // Until a light job, queued after every heavy one, has run.
+        waitUntil([&] { return released.load(); });
         --running;
         return 'h';
     };
@@ -130,11 +135,7 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
         sprite,
         [&] {
             // Once as many heavy jobs run as may, the others would have a while to start beside them.
-            const auto start = std::chrono::steady_clock::now();
-            while (running < Background::MOST_HEAVY &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+            waitUntil([&] { return running >= Background::MOST_HEAVY; });
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             runningBesideLight = running;
             released = true;
