@@ -8,11 +8,11 @@ namespace runtime {
 
 namespace {
 
-/// What a frame hands the GPU at most.
-constexpr std::size_t UPLOAD_PER_FRAME = std::size_t{16} << 20;
-/// Between frames, what is ahead is handed over for this long a turn, a step at a time, so that a tap waits little.
+/// Pictures are handed to the GPU a step at a time, for so long a frame or a turn between frames, so that no frame
+/// stalls on a new scene and a tap waits little for what is ahead. A frame hands over one step at least.
+constexpr std::chrono::milliseconds UPLOAD_SHARE{4};
 constexpr std::chrono::milliseconds AHEAD_UPLOAD_SHARE{3};
-constexpr std::size_t AHEAD_UPLOAD_STEP = std::size_t{1} << 20;
+constexpr std::size_t UPLOAD_STEP = std::size_t{1} << 20;
 
 bool usesGpu(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -55,6 +55,13 @@ void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
     present();
 }
 
+Compositor::Fill Compositor::fillUntil(std::chrono::steady_clock::time_point end) {
+    return [end](Texture& texture, const std::uint32_t* pixels) {
+        texture.fill(pixels, UPLOAD_STEP);
+        return std::chrono::steady_clock::now() < end;
+    };
+}
+
 void Compositor::present() {
     if (_frame) {
         const SDL_Rect pixels = toPixels(_screen);
@@ -66,11 +73,8 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
     if (!_hasGpu) {
         return true;
     }
-    std::size_t share = UPLOAD_PER_FRAME;
-    return upload(strokes, owner, Background::Priority::Soon, [&share](Texture& texture, const std::uint32_t* pixels) {
-        share -= std::min(share, texture.fill(pixels, share));
-        return share > 0;
-    });
+    return upload(strokes, owner, Background::Priority::Soon,
+                  fillUntil(std::chrono::steady_clock::now() + UPLOAD_SHARE));
 }
 
 bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner) {
@@ -83,12 +87,8 @@ bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& o
             _aheadKeys.push_back(keyOf(stroke));
         }
     }
-    const auto end = std::chrono::steady_clock::now() + AHEAD_UPLOAD_SHARE;
     return upload(strokes, owner, Background::Priority::AheadOfNeed,
-                  [end](Texture& texture, const std::uint32_t* pixels) {
-                      texture.fill(pixels, AHEAD_UPLOAD_STEP);
-                      return std::chrono::steady_clock::now() < end;
-                  });
+                  fillUntil(std::chrono::steady_clock::now() + AHEAD_UPLOAD_SHARE));
 }
 
 bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,

@@ -3,6 +3,7 @@
 #include "runtime/sdl/Texture.h"
 #include "runtime/time/Background.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -55,6 +56,8 @@ private:
     void makeFrame(const Rect& screen);
     /// Hands a texture the next rows of its pixels; answers whether there is time for more.
     using Fill = std::function<bool(Texture&, const std::uint32_t*)>;
+    /// Steps of a fill until `end`.
+    static Fill fillUntil(std::chrono::steady_clock::time_point end);
     /// Asks the background for the upload forms of the strokes' textures, and fills those that are ready while `fill`
     /// lets it. Answers whether all are there.
     bool upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,

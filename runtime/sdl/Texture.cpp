@@ -9,6 +9,9 @@ namespace runtime {
 
 namespace {
 
+/// The largest band of a texture, in bytes: about what a frame can make and fill at once without a stall.
+constexpr std::size_t BAND_BYTES = std::size_t{1} << 20;
+
 /// From 0xAARRGGBB to 0xAABBGGRR, and back.
 constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
     return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
@@ -68,49 +71,82 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
 }
 
 Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t)
-    : _renderer(&renderer), _area(canvas.area()), _size(canvas.size()), _blend(blend),
-      _texture(
-          SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, _size.width, _size.height)) {
-    if (!_texture) {
+    : _renderer(&renderer), _area(canvas.area()), _size(canvas.size()), _blend(blend), _use(use) {
+    const std::size_t rowBytes = sizeof(std::uint32_t) * _size.width;
+    const int rows = static_cast<int>(
+        std::clamp<std::size_t>(BAND_BYTES / std::max<std::size_t>(rowBytes, 1), 1, std::max(_size.height, 1)));
+    const int margin = use == Use::Warp ? 1 : 0;
+    for (int top = 0; top < _size.height; top += rows) {
+        const int bottom = std::min(top + rows, _size.height);
+        _bands.push_back({top, bottom, std::max(top - margin, 0), std::min(bottom + margin, _size.height), nullptr});
+    }
+}
+
+void Texture::make(Band& band) {
+    band.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, _size.width,
+                                         band.heldBottom - band.heldTop));
+    if (!band.texture) {
         log("A picture can't be shown: {}", SDL_GetError());
         return;
     }
-    SDL_SetTextureScaleMode(_texture.get(), use == Use::Warp ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(band.texture.get(), _use == Use::Warp ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MUL};
-    SDL_SetTextureBlendMode(_texture.get(), modes[static_cast<int>(blend)]);
+    SDL_SetTextureBlendMode(band.texture.get(), modes[static_cast<int>(_blend)]);
 }
 
 std::size_t Texture::fill(const std::uint32_t* pixels, std::size_t bytes) {
     const int left = _size.height - _filledRows;
     const std::size_t rowBytes = sizeof *pixels * _size.width;
-    if (!_texture || left <= 0 || rowBytes == 0) {
-        // One that can't be shown is done with.
+    if (left <= 0 || rowBytes == 0) {
         _filledRows = _size.height;
         return 0;
     }
     const int rows = static_cast<int>(std::clamp<std::size_t>(bytes / rowBytes, 1, left));
-    const SDL_Rect band{0, _filledRows, _size.width, rows};
-    SDL_UpdateTexture(_texture.get(), &band, pixels + std::size_t{1} * _filledRows * _size.width,
-                      static_cast<int>(rowBytes));
-    _filledRows += rows;
+    const int first = _filledRows;
+    const int last = first + rows;
+    // Rows are handed over in order, and a band is made when its first held row comes.
+    for (Band& band : _bands) {
+        const int from = std::max(first, band.heldTop);
+        const int to = std::min(last, band.heldBottom);
+        if (from >= to) {
+            continue;
+        }
+        if (from == band.heldTop) {
+            make(band);
+        }
+        if (band.texture) {
+            const SDL_Rect rect{0, from - band.heldTop, _size.width, to - from};
+            SDL_UpdateTexture(band.texture.get(), &rect, pixels + std::size_t{1} * from * _size.width,
+                              static_cast<int>(rowBytes));
+        }
+    }
+    _filledRows = last;
     return rowBytes * rows;
 }
 
 void Texture::draw(const Matrix& matrix, double alpha) const {
-    if (!_texture) {
-        return;
-    }
     const auto toFloat = [](Point point) {
         return SDL_FPoint{static_cast<float>(point.x), static_cast<float>(point.y)};
     };
-    const auto corners = _area.corners();
-    const auto textureCorners = Rect{0, 0, 1, 1}.corners();
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {toFloat(matrix.map(corners[i])), tint(alpha), toFloat(textureCorners[i])};
-    }
+    const auto placeOfRow = [this](int row) { return _area.y + _area.height * row / std::max(_size.height, 1); };
     constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, _texture.get(), vertices.data(), vertices.size(), TRIANGLES.data(), TRIANGLES.size());
+    for (const Band& band : _bands) {
+        if (!band.texture) {
+            continue;
+        }
+        const double top = placeOfRow(band.top);
+        const Rect place{_area.x, top, _area.width, placeOfRow(band.bottom) - top};
+        const double held = band.heldBottom - band.heldTop;
+        const Rect source{0, (band.top - band.heldTop) / held, 1, (band.bottom - band.top) / held};
+        const auto corners = place.corners();
+        const auto textureCorners = source.corners();
+        std::array<SDL_Vertex, 4> vertices{};
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            vertices[i] = {toFloat(matrix.map(corners[i])), tint(alpha), toFloat(textureCorners[i])};
+        }
+        SDL_RenderGeometry(_renderer, band.texture.get(), vertices.data(), vertices.size(), TRIANGLES.data(),
+                           TRIANGLES.size());
+    }
 }
 
 SDL_Color Texture::tint(double alpha) const {

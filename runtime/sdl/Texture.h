@@ -5,9 +5,15 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace runtime {
 
 /// A canvas handed over to the GPU, prepared for one blend mode. Must not outlive the renderer.
+///
+/// It is kept in bands of rows, each a texture of its own that is made when its first rows are handed over. Making
+/// a large texture can cost a driver that rasterises on the processor more than filling it, so a large canvas is
+/// made a band at a time too, and no single step stalls a frame.
 class Texture {
 public:
     /// Pixel for pixel, or smoothed through any transform.
@@ -31,14 +37,26 @@ public:
     void draw(const Matrix& matrix, double alpha) const;
 
 private:
+    /// Rows `top` to `bottom` of the canvas. When smoothed, it holds a row more on either side where there is one, so
+    /// that the seams between bands are smoothed as the rows within them are.
+    struct Band {
+        int top;
+        int bottom;
+        int heldTop;
+        int heldBottom;
+        Handle<SDL_Texture, SDL_DestroyTexture> texture;
+    };
+
+    void make(Band& band);
     SDL_Color tint(double alpha) const;
 
     SDL_Renderer* _renderer;
     Rect _area;
     Size _size;
     BlendMode _blend;
+    Use _use;
     int _filledRows = 0;
-    Handle<SDL_Texture, SDL_DestroyTexture> _texture;
+    std::vector<Band> _bands;
 };
 
 /// The pixels whose centres lie within the rectangle.

@@ -108,6 +108,16 @@ TEST_F(Rendering, ScaledTilesMeetWithoutSeamsOrFringesInMotionAndAtRest) {
     }
 }
 
+/// What a texture of that size that `make` hands over shows, drawn where its picture lies over black.
+Image shownByTexture(Size size, double alpha, const std::function<Texture(SDL_Renderer&)>& make) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
+    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    make(*target).draw({}, alpha);
+    Image frame(size);
+    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), size.width * 4);
+    return frame;
+}
+
 TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
     constexpr Size SIZE{16, 10};
     constexpr std::size_t ROW_BYTES = 16 * 4;
@@ -119,19 +129,10 @@ TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
         }
     }
     const Canvas canvas(picture);
-    const auto shown = [&](const std::function<Texture(SDL_Renderer&)>& make) {
-        const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
-        const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-        make(*target).draw({}, 1);
-        Image frame(SIZE);
-        SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), ROW_BYTES);
-        return frame;
-    };
-
-    const Image whole =
-        shown([&](SDL_Renderer& target) { return Texture(target, canvas, BlendMode::Normal, Texture::Use::Copy); });
+    const Image whole = shownByTexture(
+        SIZE, 1, [&](SDL_Renderer& target) { return Texture(target, canvas, BlendMode::Normal, Texture::Use::Copy); });
     std::vector<std::size_t> bands;
-    const Image banded = shown([&](SDL_Renderer& target) {
+    const Image banded = shownByTexture(SIZE, 1, [&](SDL_Renderer& target) {
         Texture texture(target, canvas, BlendMode::Normal, Texture::Use::Copy, nullptr);
         const auto pixels = Texture::uploadForm(canvas, BlendMode::Normal, Texture::Use::Copy);
         // A row at least, then whole rows within the share.
@@ -145,6 +146,41 @@ TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), banded.pixels()));
     EXPECT_THAT(whole.at(5, 0), IsColor(80, 0, 100));
     EXPECT_NE(whole.at(0, 0), whole.at(0, 9));
+}
+
+TEST_F(Rendering, ALargeTextureShowsEveryRowOnceAcrossTheSeamsOfItsStorage) {
+    // Rows of 4 KB, so that its storage is made in several parts, which the fill's steps cross.
+    constexpr Size SIZE{1024, 600};
+    constexpr std::size_t STEP = 100 * 4 * 1024;
+    Image picture(SIZE);
+    for (int y = 0; y < SIZE.height; ++y) {
+        for (int x = 0; x < SIZE.width; ++x) {
+            picture.at(x, y) = {static_cast<std::uint8_t>(64 + x % 192), static_cast<std::uint8_t>(64 + y % 192),
+                                static_cast<std::uint8_t>(64 + (x + y) % 192), 255};
+        }
+    }
+    const Canvas canvas(picture);
+    for (const auto use : {Texture::Use::Copy, Texture::Use::Warp}) {
+        std::size_t handed = 0;
+        // At half alpha, a row drawn twice or not at all shows.
+        const Image frame = shownByTexture(SIZE, 0.5, [&](SDL_Renderer& target) {
+            Texture texture(target, canvas, BlendMode::Normal, use, nullptr);
+            const auto pixels = Texture::uploadForm(canvas, BlendMode::Normal, use);
+            while (!texture.isFilled()) {
+                handed += texture.fill(pixels.get(), STEP);
+            }
+            return texture;
+        });
+        EXPECT_EQ(handed, canvas.pixels().size_bytes());
+        const auto isHalf = [](Pixel shown, Pixel drawn) {
+            const auto near = [](int one, int other) { return std::abs(one - other) <= 3; };
+            return near(shown.red, drawn.red / 2) && near(shown.green, drawn.green / 2) &&
+                   near(shown.blue, drawn.blue / 2);
+        };
+        const auto wrong = std::ranges::mismatch(frame.pixels(), picture.pixels(), isHalf).in1;
+        EXPECT_EQ(wrong, frame.pixels().end()) << "row " << (wrong - frame.pixels().begin()) / SIZE.width
+                                               << (use == Texture::Use::Warp ? ", smoothed" : "");
+    }
 }
 
 TEST_F(Rendering, AScrollRectShowsItsWindowAtTheOrigin) {
