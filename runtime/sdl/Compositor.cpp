@@ -62,6 +62,15 @@ Compositor::Fill Compositor::fillUntil(std::chrono::steady_clock::time_point end
     };
 }
 
+bool Compositor::revive(const TextureKey& key) {
+    auto retired = _retired.extract(key);
+    if (retired.empty()) {
+        return false;
+    }
+    _textures.insert(std::move(retired));
+    return true;
+}
+
 void Compositor::present() {
     if (_frame) {
         const SDL_Rect pixels = toPixels(_screen);
@@ -87,8 +96,15 @@ bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& o
             _aheadKeys.push_back(keyOf(stroke));
         }
     }
-    return upload(strokes, owner, Background::Priority::AheadOfNeed,
-                  fillUntil(std::chrono::steady_clock::now() + AHEAD_UPLOAD_SHARE));
+    const auto end = std::chrono::steady_clock::now() + AHEAD_UPLOAD_SHARE;
+    // One at least, then as many as the share lets go.
+    for (auto retired = _retired.begin(); retired != _retired.end();) {
+        retired = _retired.erase(retired);
+        if (std::chrono::steady_clock::now() >= end) {
+            break;
+        }
+    }
+    return upload(strokes, owner, Background::Priority::AheadOfNeed, fillUntil(end));
 }
 
 bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,
@@ -99,7 +115,7 @@ bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, 
     bool mayFill = true;
     for (const Stroke& stroke : strokes) {
         const TextureKey key = keyOf(stroke);
-        if (!stroke.picture || _textures.contains(key)) {
+        if (!stroke.picture || _textures.contains(key) || revive(key)) {
             continue;
         }
         const auto [place, isNew] = _uploads.try_emplace(key);
@@ -140,6 +156,7 @@ void Compositor::discardTextures() {
     _aheadKeys.clear();
     _uploads.clear();
     _textures.clear();
+    _retired.clear();
     _frame.reset();
 }
 
@@ -176,7 +193,13 @@ void Compositor::repaintOnCpu(const Rect& damage) {
 
 void Compositor::repaintOnGpu(const Rect& damage) {
     const auto unused = [this](const auto& entry) { return isUnused(entry); };
-    std::erase_if(_textures, unused);
+    for (auto texture = _textures.begin(); texture != _textures.end();) {
+        const auto next = std::next(texture);
+        if (unused(*texture)) {
+            _retired.insert(_textures.extract(texture));
+        }
+        texture = next;
+    }
     SDL_SetRenderTarget(&_target, _frame.get());
     for (const Stroke& stroke : _strokes) {
         const SDL_Rect pixels = toPixels(stroke.area.intersected(damage));
@@ -186,7 +209,9 @@ void Compositor::repaintOnGpu(const Rect& damage) {
         SDL_RenderSetClipRect(&_target, &pixels);
         if (const auto& picture = stroke.picture) {
             // After `prepare` the texture is there; a frame that must be complete at once makes it here.
-            _textures.try_emplace(keyOf(stroke), _target, *picture, stroke.blend, stroke.use)
+            const TextureKey key = keyOf(stroke);
+            revive(key);
+            _textures.try_emplace(key, _target, *picture, stroke.blend, stroke.use)
                 .first->second.draw(stroke.matrix, stroke.alpha);
         } else {
             SDL_SetRenderDrawBlendMode(&_target, SDL_BLENDMODE_BLEND);

@@ -51,6 +51,8 @@ public:
     /// The next frame is repainted whole.
     void forgetFrame() { _strokes.clear(); }
     void discardTextures();
+    /// Whether textures that are no longer used wait to be let go of, which `prepareAhead` does.
+    bool hasRetired() const { return !_retired.empty(); }
 
 private:
     void makeFrame(const Rect& screen);
@@ -78,7 +80,13 @@ private:
     /// With one: the pictures of the strokes, each as it is used. Bitmaps of one picture share its pixels.
     using TextureKey = std::tuple<std::shared_ptr<const Canvas>, BlendMode, Texture::Use>;
     static TextureKey keyOf(const Stroke& stroke) { return {stroke.picture, stroke.blend, stroke.use}; }
+    /// Takes a retired texture back into use; answers whether there was one.
+    bool revive(const TextureKey& key);
     std::map<TextureKey, Texture> _textures;
+    /// Those that neither the frame nor the strokes ahead use any more. Letting go of a large texture can stall a
+    /// frame as long as making one, so they are let go of between frames, a share at a time; until then, one that is
+    /// needed again comes back as it is.
+    std::map<TextureKey, Texture> _retired;
     /// A texture on its way: its pixels in their upload form, null until they have been made, and the texture that
     /// they fill a share at a time.
     struct Upload {

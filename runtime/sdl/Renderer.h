@@ -37,10 +37,11 @@ public:
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
     void draw(const Stage& stage);
-    /// Whether the views ahead wait for pictures that are being decoded, or for textures to hand over, for
-    /// `workAhead` to take up.
-    bool hasWorkAhead() const { return _aheadWaits || _aheadUploads; }
-    /// Between frames, when none is needed: makes the stage's views ahead ready as far as it can, drawing nothing.
+    /// Whether the views ahead wait for pictures that are being decoded, or for textures to hand over, or textures
+    /// that are done with wait to be let go of, for `workAhead` to take up.
+    bool hasWorkAhead() const { return _aheadWaits || _aheadUploads || _compositor.hasRetired(); }
+    /// Between frames, when none is needed: makes the stage's views ahead ready as far as it can, and lets go of
+    /// textures that are done with, drawing nothing.
     void workAhead(const Stage& stage);
     /// Draws the children of `content` alone on a screen of `size`, as though `placement` took the sprite there, at
     /// full alpha and visible: a picture of what is not on display, or not as it would be.
