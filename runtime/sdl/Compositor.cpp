@@ -40,7 +40,39 @@ Rect damageBetween(std::span<const Stroke> one, std::span<const Stroke> other) {
 
 } // namespace
 
-Compositor::Compositor(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)) {}
+Compositor::Compositor(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)) {
+    if (_hasGpu) {
+        warmUp();
+    }
+}
+
+void Compositor::warmUp() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(&_target, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;
+    }
+    const Rect screen{0, 0, 1.0 * width, 1.0 * height};
+    const auto picture = std::make_shared<const Canvas>(Rect{0, 0, 3, 3});
+    std::vector<Stroke> strokes{Stroke{.area = screen}, Stroke{.area = {0, 0, 4, 4}, .alpha = 0.5}};
+    for (const BlendMode blend : {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply}) {
+        for (const Texture::Use use : {Texture::Use::Copy, Texture::Use::Warp}) {
+            strokes.push_back({.area = {0, 0, 8, 8},
+                               .alpha = 0.5,
+                               .blend = blend,
+                               .picture = picture,
+                               .matrix = {.a = 1.5, .d = 1.5},
+                               .use = use});
+        }
+    }
+    paint(screen, std::move(strokes));
+    // Reading a pixel back has the driver draw it all now.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(&_target, &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);
+    forgetFrame();
+    _textures.clear();
+}
 
 void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
     // A GPU that has no texture to give for the frame paints straight on the screen, all of it every time.

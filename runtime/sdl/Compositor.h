@@ -55,6 +55,9 @@ public:
     bool hasRetired() const { return !_retired.empty(); }
 
 private:
+    /// A driver may make the shaders of a blend, a use or a target only when a frame first draws with them, and stall
+    /// that frame. A tiny picture is drawn with each of them at once instead, on a frame of the window's size.
+    void warmUp();
     void makeFrame(const Rect& screen);
     /// Hands a texture the next rows of its pixels; answers whether there is time for more.
     using Fill = std::function<bool(Texture&, const std::uint32_t*)>;
