@@ -13,6 +13,8 @@ namespace {
 constexpr std::chrono::milliseconds UPLOAD_SHARE{4};
 constexpr std::chrono::milliseconds AHEAD_UPLOAD_SHARE{3};
 constexpr std::size_t UPLOAD_STEP = std::size_t{1} << 20;
+/// A frame that has handed pixels over for longer leaves painting to the next.
+constexpr std::chrono::milliseconds PAINTS_AFTER_UPLOADING{1};
 
 bool usesGpu(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -114,8 +116,11 @@ bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner)
     if (!_hasGpu) {
         return true;
     }
-    return upload(strokes, owner, Background::Priority::Soon,
-                  fillUntil(std::chrono::steady_clock::now() + UPLOAD_SHARE));
+    const auto start = std::chrono::steady_clock::now();
+    const bool ready = upload(strokes, owner, Background::Priority::Soon, fillUntil(start + UPLOAD_SHARE));
+    const bool putsOff = ready && !_hasPutOff && std::chrono::steady_clock::now() - start > PAINTS_AFTER_UPLOADING;
+    _hasPutOff = putsOff;
+    return ready && !putsOff;
 }
 
 bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner) {

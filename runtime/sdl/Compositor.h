@@ -39,7 +39,8 @@ public:
     std::span<const Stroke> strokes() const { return _strokes; }
     const Rect& screen() const { return _screen; }
     /// With a GPU: whether the textures of these strokes can be made at once. Those that can't are prepared in the
-    /// background, tied to `owner`.
+    /// background, tied to `owner`. False too when handing pixels over has taken much of this frame, unless the last
+    /// frame was left for that: the next paints, and costs no more than any other.
     bool prepare(std::span<const Stroke> strokes, const Lifetime& owner);
     /// With a GPU: prepares the textures of strokes that a later frame may paint, ahead of need, as `prepare` does, and
     /// keeps them until the next call. Answers whether all are ready.
@@ -98,6 +99,8 @@ private:
     };
     std::map<TextureKey, Upload> _uploads;
     std::vector<TextureKey> _aheadKeys;
+    /// Whether the last `prepare` left the painting to the next frame, for the time that it spent.
+    bool _hasPutOff = false;
 };
 
 } // namespace runtime
