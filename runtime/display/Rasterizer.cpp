@@ -129,18 +129,26 @@ Rect drawnArea(const DisplayObject& object, const Matrix& matrix) {
 }
 
 Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality) {
+    return applyFilters(rasterizeUnfiltered(object, matrix, area, quality), object.filters(), matrix.scale(), area);
+}
+
+Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality) {
     // Content just outside the area may cast its shadow into it.
     const double reach = filterReach(object.filters(), matrix.scale());
     Canvas canvas(area.inflated(reach).intersected(drawnArea(object, matrix)).united(area));
     drawContent(canvas, object, matrix, quality);
-    for (const Filter& filter : object.filters()) {
-        applyFilter(canvas, filter, matrix.scale());
+    return canvas;
+}
+
+Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scale, const Rect& area) {
+    for (const Filter& filter : filters) {
+        applyFilter(content, filter, scale);
     }
-    if (canvas.area() == area) {
-        return canvas;
+    if (content.area() == area) {
+        return content;
     }
     Canvas cropped(area);
-    cropped.composite(canvas, BlendMode::Normal, 1);
+    cropped.composite(content, BlendMode::Normal, 1);
     return cropped;
 }
 

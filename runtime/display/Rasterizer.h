@@ -19,6 +19,10 @@ Matrix imageToScreen(double density, const Matrix& matrix);
 Rect drawnArea(const DisplayObject& object, const Matrix& matrix);
 /// The object with its filters, but without its own alpha and blend mode, within `area`.
 Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
+/// The two halves of `rasterize`: the object without its filters, over what they reach `area` from; and then,
+/// safe on any thread, the filters of that scale and the area.
+Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
+Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scale, const Rect& area);
 /// The same for a bitmap of these pixels without filters or a window, which `matrix` places. Safe on any thread.
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality);
 

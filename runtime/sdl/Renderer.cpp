@@ -305,9 +305,16 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
     if (_pass == Pass::Ahead || !picturesReady(object)) {
         return nullptr;
     }
-    // What the background can't rasterise, such as text and filters, is done here, a share on each frame: once the
-    // share is spent, or when this stamp would overrun it, unless it is the first. The last frame stays meanwhile, so
-    // a scene still appears whole. A draft can't wait: it is what moves now.
+    // Filters take longer than what they filter, and need only its pixels, so the background applies them.
+    const bool filtersApart =
+        quality == Quality::Fine && _preparation == Preparation::Background && !object.filters().empty();
+    if (auto& job = memo.job;
+        filtersApart && job && job->matrix == matrix && job->area == area && (!job->isDone || job->result)) {
+        return job->result ? std::exchange(job, nullptr)->result : nullptr;
+    }
+    // What the background can't rasterise, such as text, is done here, a share on each frame: once the share is
+    // spent, or when this stamp would overrun it, unless it is the first. The last frame stays meanwhile, so a scene
+    // still appears whole. A draft can't wait: it is what moves now.
     const auto expected = std::chrono::duration<double, std::nano>(_rasterisingCost * area.width * area.height);
     const bool overruns = _rasterised >= _rasterisingShare ||
                           (_rasterised > decltype(_rasterised){} && _rasterised + expected > _rasterisingShare);
@@ -317,7 +324,17 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
         return nullptr;
     }
     const auto start = std::chrono::steady_clock::now();
-    auto stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
+    std::shared_ptr<const Canvas> stamp;
+    if (filtersApart) {
+        auto content = std::make_shared<Canvas>(rasterizeUnfiltered(object, matrix, area, quality));
+        stamp =
+            prepared(memo, matrix, area,
+                     [content, filters = object.filters(), scale = matrix.scale(), area]() -> std::optional<Canvas> {
+                         return applyFilters(std::move(*content), filters, scale, area);
+                     });
+    } else {
+        stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
+    }
     const auto took = std::chrono::steady_clock::now() - start;
     _rasterised += took;
     if (const double pixels = area.width * area.height; pixels > 0) {
