@@ -308,8 +308,7 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
     // Filters take longer than what they filter, and need only its pixels, so the background applies them.
     const bool filtersApart =
         quality == Quality::Fine && _preparation == Preparation::Background && !object.filters().empty();
-    if (auto& job = memo.job;
-        filtersApart && job && job->matrix == matrix && job->area == area && (!job->isDone || job->result)) {
+    if (auto& job = memo.job; filtersApart && job && job->serves(matrix, area)) {
         return job->result ? std::exchange(job, nullptr)->result : nullptr;
     }
     // What the background can't rasterise, such as text, is done here, a share on each frame: once the share is
@@ -347,7 +346,7 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
 std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matrix, const Rect& area,
                                                  std::function<std::optional<Canvas>()> work) {
     auto& job = memo.job;
-    if (!job || job->matrix != matrix || job->area != area || (job->isDone && !job->result)) {
+    if (!job || !job->serves(matrix, area)) {
         job = std::make_shared<Job>(Job{matrix, area, nullptr});
         background().run(
             _jobs,

@@ -81,6 +81,11 @@ private:
         std::shared_ptr<const Canvas> result;
         /// Whether it has reported back: without a result, it gave up.
         bool isDone = false;
+
+        /// Whether it makes, or has made, the stamp of this placement.
+        bool serves(const Matrix& placement, const Rect& placed) const {
+            return matrix == placement && area == placed && (!isDone || result);
+        }
     };
 
     /// What is kept of an object for as long as it is drawn on every frame.
