@@ -1,6 +1,7 @@
 // Saving taps, and resuming from them.
 
 #include "benchmarks/Report.h"
+#include "runtime/Runtime.h"
 #include "runtime/storage/Files.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Objects.h"
@@ -63,6 +64,8 @@ void saveTap(benchmark::State& state) {
     const runtime::Bytes record = recordTaps(driver, 1'000);
     for ([[maybe_unused]] auto pass : state) {
         varnholt::Save::storeRoomReplay(2, record);
+        // The main loop goes on at once, but the disk's time is the cost of the tap all the same.
+        runtime::writer().settle();
     }
 }
 BENCHMARK(saveTap)->Iterations(100);

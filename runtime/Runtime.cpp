@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include "runtime/Log.h"
 #include "runtime/Memory.h"
 #include "runtime/sdl/Offscreen.h"
 
@@ -30,6 +31,7 @@ struct Runtime::State {
     std::mt19937 random{std::random_device{}()};
     SoundLibrary sounds;
     Background background;
+    Writer writer;
     PictureCache pictures;
     Timers timers;
     Tweens tweens{timers};
@@ -49,6 +51,13 @@ Runtime::State& state() {
         throw std::logic_error("There is no Runtime");
     }
     return *current;
+}
+
+/// The writer reports its failures to the thread that logs.
+void logWriteFailures() {
+    for (const std::string& failure : state().writer.takeFailures()) {
+        log("Writing behind the loop failed: {}", failure);
+    }
 }
 
 void collectAnimated(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& found) {
@@ -96,6 +105,7 @@ void Runtime::turn(double elapsed) {
     // The clock moves first, so that whatever this turn starts is timed from now.
     _state->timers.moveClock(elapsed);
     _state->background.deliver();
+    logWriteFailures();
     _state->timers.fireDue();
     _state->tweens.update();
     for (const auto& object : showingAnimated()) {
@@ -133,6 +143,8 @@ void Runtime::settle() {
         } else if (_state->tweens.anyRunning() || _state->timers.hasOneShot()) {
             turn(FRAME);
         } else {
+            _state->writer.settle();
+            logWriteFailures();
             return;
         }
     }
@@ -173,6 +185,10 @@ Tweens& tweens() {
 
 Background& background() {
     return state().background;
+}
+
+Writer& writer() {
+    return state().writer;
 }
 
 SoundLibrary& sounds() {

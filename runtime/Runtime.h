@@ -4,6 +4,7 @@
 #include "runtime/audio/SoundLibrary.h"
 #include "runtime/display/Picture.h"
 #include "runtime/display/Stage.h"
+#include "runtime/storage/Writer.h"
 #include "runtime/time/Background.h"
 #include "runtime/time/Timers.h"
 #include "runtime/time/Tweens.h"
@@ -31,7 +32,8 @@ public:
     std::optional<double> timeToNextTimer() const;
     /// Lets `seconds` pass on the virtual clock, frame by frame.
     void advance(double seconds);
-    /// Lets time pass until no background work, tween or one-shot timer is left. Throws if that never happens.
+    /// Lets time pass until no background work, tween or one-shot timer is left, and waits for the files being written.
+    /// Throws if that never happens.
     void settle();
     /// The stage as the real renderer draws it, off screen.
     Image screenshot();
@@ -66,6 +68,7 @@ Stage& stage();
 Timers& timers();
 Tweens& tweens();
 Background& background();
+Writer& writer();
 SoundLibrary& sounds();
 /// Uniform in [0, 1), for whatever no replay depends on.
 double random();

@@ -28,6 +28,10 @@ nlohmann::json parse(const std::string& text) {
 } // namespace
 
 Store::Store(const std::string& name) : _path(device().storageDirectory / (name + ".json")) {
+    if (auto pending = writer().pending(_path)) {
+        _values = parse(*pending);
+        return;
+    }
     if (!pathExists(_path)) {
         return;
     }
@@ -69,6 +73,8 @@ void Store::setBytes(const std::string& key, std::span<const std::uint8_t> bytes
 }
 
 void Store::flush() const {
+    // What waits to be written would otherwise land after this.
+    writer().waitFor(_path);
     try {
         writeTextFile(_path, _values.dump());
     } catch (const std::system_error& error) {
@@ -76,7 +82,12 @@ void Store::flush() const {
     }
 }
 
+void Store::flushBehind() const {
+    writer().write(_path, _values.dump());
+}
+
 void Store::clear() {
+    writer().waitFor(_path);
     _values.clear();
     std::error_code error;
     fs::remove(_path, error);

@@ -6,7 +6,8 @@
 
 namespace runtime {
 
-/// Named values that last between runs: one JSON file in the device's storage directory. Changes reach it at `flush`.
+/// Named values that last between runs: one JSON file in the device's storage directory. Changes reach it at `flush`,
+/// or soon after `flushBehind`.
 class Store {
 public:
     /// Reads the store. A file that can't be read or parsed is logged and set aside, and the store starts empty.
@@ -21,6 +22,9 @@ public:
 
     /// All or nothing. A failure is logged.
     void flush() const;
+    /// As flush, but the file is written behind the main loop (see Writer), which goes on at once. A store read before
+    /// the file is written reads what it will hold. A failure is logged on a later turn.
+    void flushBehind() const;
     /// Forgets every value, here and on the device.
     void clear();
 

@@ -4,11 +4,16 @@
 
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <limits>
+#include <optional>
 #include <set>
+#include <thread>
 
 using namespace runtime;
 
@@ -111,6 +116,79 @@ TEST_F(StoreTest, AFlushToAReadOnlyFolderIsLoggedAndLeavesTheOldFile) {
     EXPECT_TRUE(log.contains("Flushing a store failed"));
     EXPECT_TRUE(log.contains("Clearing"));
     EXPECT_EQ(*Store("Game").find("key"), "old");
+}
+
+/// Keeps the writer busy with a file that it can't write until the test lets it go: a pipe that nobody reads yet. Once
+/// read, it fails, since a pipe can't be synced.
+class HeldWriter {
+public:
+    HeldWriter() : _pipe(device().storageDirectory / ("Held.json." + std::to_string(getpid()) + ".tmp")) {
+        EXPECT_EQ(mkfifo(_pipe.c_str(), 0600), 0);
+        Store("Held").flushBehind();
+    }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+    ~HeldWriter() { release(); }
+
+    void release() {
+        if (std::exchange(_isHeld, false)) {
+            std::ifstream(_pipe).ignore(std::numeric_limits<std::streamsize>::max());
+        }
+    }
+
+private:
+    std::filesystem::path _pipe;
+    bool _isHeld = true;
+};
+
+TEST_F(StoreTest, AFlushBehindIsReadAtOnceWrittenInOrderAndLoggedWhenItFails) {
+    flushValue("old");
+    HeldWriter held;
+    Store store("Game");
+    for (const char* value : {"first", "last"}) {
+        store.set("key", value);
+        store.flushBehind();
+    }
+    EXPECT_EQ(*Store("Game").find("key"), "last");
+    EXPECT_EQ(readTextFile(file()), R"({"key":"old"})");
+
+    held.release();
+    settle();
+    EXPECT_EQ(readTextFile(file()), R"({"key":"last"})");
+    EXPECT_FALSE(pathExists(device().storageDirectory / "Held.json"));
+    EXPECT_TRUE(log.contains("Writing behind the loop failed"));
+
+    // A flush, or a clear, of the same store waits for what is still to be written.
+    for (const bool clears : {false, true}) {
+        HeldWriter heldAgain;
+        store.set("key", "behind");
+        store.flushBehind();
+        std::thread releasing([&heldAgain] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            heldAgain.release();
+        });
+        Store now("Game");
+        now.set("key", "now");
+        clears ? now.clear() : now.flush();
+        releasing.join();
+        settle();
+        EXPECT_EQ(Store("Game").find("key") ? *Store("Game").find("key") : "none", clears ? "none" : "now");
+    }
+}
+
+TEST_F(StoreTest, WhatIsFlushedBehindIsWrittenBeforeTheGameEnds) {
+    std::optional<HeldWriter> held(std::in_place);
+    flushValue("old");
+    Store store("Game");
+    store.set("key", "behind");
+    store.flushBehind();
+    std::thread releasing([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        held->release();
+    });
+    restartRuntime();
+    releasing.join();
+    EXPECT_EQ(*Store("Game").find("key"), "behind");
 }
 
 // Only a system call can change a file, so a kill before and after each of them stands for a kill at any moment.

@@ -163,7 +163,8 @@ std::optional<std::vector<std::uint8_t>> Save::getRoomReplayData(int level) {
 void Save::storeRoomReplay(int level, std::span<const std::uint8_t> saveData) {
     runtime::Store store = replayStore(level);
     store.setBytes(REPLAY_KEY, saveData);
-    store.flush();
+    // Every tap that changes the room comes here: it shows without waiting for the disk.
+    store.flushBehind();
 }
 
 void Save::eraseRoomReplay(int level) {
