@@ -13,10 +13,12 @@ struct KeyEvent {
     bool handled = false;
 };
 
-/// A view that may be shown next: the children of `content`, as `placeIn` would place children of its own.
+/// A view that may be shown next: the children of `content`, as `placeIn` would place children of its own, moved by
+/// `placement` within it.
 struct AheadView {
     std::weak_ptr<const Sprite> content;
     std::weak_ptr<const DisplayObject> placeIn;
+    Matrix placement;
 };
 
 /// The root of the display tree. One unit is one pixel of the window, from its top-left corner.

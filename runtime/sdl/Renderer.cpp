@@ -18,9 +18,9 @@ namespace {
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 /// So that what changes on every frame, and takes longer than the share, still shows.
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
-/// The stamps kept for the views ahead: the scene below and a close-up at full screen. More, with the decoded
-/// pictures, would take a whole game beyond its memory.
-constexpr std::size_t AHEAD_BUDGET = std::size_t{16} << 20;
+/// The stamps kept for the views ahead: the scene below and three more at full screen, such as a close-up and the
+/// scene zoomed beneath it. Since they go as soon as a room is left, a whole game keeps well within its memory.
+constexpr std::size_t AHEAD_BUDGET = std::size_t{32} << 20;
 /// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
 
@@ -95,6 +95,18 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
             _outOfView = std::move(_lastMemos);
         }
         _aheadWaits = true;
+    } else if (!_aheadMemos.empty()) {
+        // Nothing is ahead any more, as when a room is left: what was kept for it makes room for what comes next at
+        // once. Letting go of it is left to the background, so that the frame costs no more.
+        auto unused = std::make_shared<Memos>(std::exchange(_aheadMemos, {}));
+        _aheadStrokes.clear();
+        background().run(
+            _jobs,
+            [unused] {
+                unused->clear();
+                return true;
+            },
+            [](bool) {}, Background::Priority::AheadOfNeed);
     }
     _lastMemos.clear();
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
@@ -125,7 +137,7 @@ void Renderer::prepareAhead(std::span<const AheadView> views) {
         if (!content || !placeIn) {
             continue;
         }
-        const Context context{.matrix = placeIn->globalTransform(), .clip = _screen};
+        const Context context{.matrix = placeIn->globalTransform() * view.placement, .clip = _screen};
         for (const auto& child : content->children()) {
             drawObject(*child, context);
         }
@@ -221,11 +233,13 @@ bool Renderer::fillPlainRect(const DisplayObject& object, const Context& context
 }
 
 void Renderer::drawPicture(const DisplayObject& object, const Context& context, const Rect& area) {
-    // What the frame draws keeps its own stamp.
-    if (_pass == Pass::Ahead && _memos.contains(&object)) {
+    const Matrix& matrix = context.matrix;
+    // What the frame draws as it will stand keeps its own stamp. What will stand elsewhere, as a scene does when a
+    // close-up opens over it or closes, is made ready there too.
+    if (const auto drawn = _memos.find(&object);
+        _pass == Pass::Ahead && drawn != _memos.end() && (drawn->second.image || standsAt(drawn->second, matrix))) {
         return;
     }
-    const Matrix& matrix = context.matrix;
     Memo& memo = recall(object, context);
     // What is ahead is made as it will stand.
     const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame;
@@ -397,17 +411,30 @@ void Renderer::addStroke(const Context& context, const Rect& area, Stroke stroke
     _strokes.push_back(std::move(stroke));
 }
 
+bool Renderer::standsAt(const Memo& memo, const Matrix& matrix) {
+    return memo.stamp && memo.stamp->matrix == matrix;
+}
+
 Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& context) {
     Memos& kept = _pass == Pass::Frame ? _memos : _aheadMemos;
+    // The watch tells the object from a later one at the same address.
+    const auto findValid = [&object, &context](Memos& earlier) {
+        const auto last = earlier.find(&object);
+        const bool isValid = last != earlier.end() && !last->second.object.expired() &&
+                             last->second.revision == object.revision() && last->second.blend == context.blend;
+        return isValid ? last : earlier.end();
+    };
+    // An object may have been made ready where it now stands, beside the stamp of the last frame.
+    if (const auto ahead = findValid(_aheadMemos);
+        _pass == Pass::Frame && ahead != _aheadMemos.end() && standsAt(ahead->second, context.matrix)) {
+        return kept.insert(_aheadMemos.extract(ahead)).position->second;
+    }
     // An object that went out of view may be ahead, and what was ahead may be in view now.
     const std::array<Memos*, 3> forFrame{&_lastMemos, &_outOfView, &_aheadMemos};
     const std::array<Memos*, 2> forAhead{&_outOfView, &_lastAheadMemos};
     for (Memos* earlier :
          _pass == Pass::Frame ? std::span<Memos* const>(forFrame) : std::span<Memos* const>(forAhead)) {
-        const auto last = earlier->find(&object);
-        // The watch tells the object from a later one at the same address.
-        if (last != earlier->end() && !last->second.object.expired() && last->second.revision == object.revision() &&
-            last->second.blend == context.blend) {
+        if (const auto last = findValid(*earlier); last != earlier->end()) {
             return kept.insert(earlier->extract(last)).position->second;
         }
     }

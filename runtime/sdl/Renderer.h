@@ -21,7 +21,8 @@ namespace runtime {
 /// main thread can rasterise, such as text, it does a share on each frame.
 ///
 /// What the stage says may be shown next has its bitmaps' stamps made in the background, ahead of need and within a
-/// budget, so that a tap shows a new scene on the next frame.
+/// budget, so that a tap shows a new scene on the next frame. That includes what is on display, where a view ahead
+/// would have it stand elsewhere. Once nothing is ahead, those stamps go.
 class Renderer {
 public:
     /// `Inline` prepares everything while it draws, for a frame that must be complete at once.
@@ -116,6 +117,8 @@ private:
     bool fillPlainRect(const DisplayObject& object, const Context& context);
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);
     void addStroke(const Context& context, const Rect& area, Stroke stroke);
+    /// Whether the memo holds a stamp made for this placement.
+    static bool standsAt(const Memo& memo, const Matrix& matrix);
     Memo& recall(const DisplayObject& object, const Context& context);
     bool warp(Picture& picture, Memo& memo, const Context& context, bool moving);
     /// The picture's pixels, or null: damaged, or not yet decoded, which makes the frame wait.

@@ -269,6 +269,34 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
     }
 }
 
+TEST_F(Pictures, WhatTheFrameShowsIsMadeReadyWhereAViewAheadWillPlaceIt) {
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    Renderer& renderer = background.renderer();
+    auto& place = stage().emplaceChild<Sprite>();
+    place.setPosition({5, 3});
+    auto& scene = place.emplaceChild<Sprite>();
+    auto& bitmap = scene.emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    bitmap.setScale(3.3);
+    bitmap.setPosition({1.5, 2.25});
+    // A scene zooms when a close-up opens over it, and comes back when that closes.
+    const Matrix zoomed{.a = 3, .d = 3, .tx = -20, .ty = -10};
+    const auto shown = std::static_pointer_cast<const Sprite>(scene.shared_from_this());
+    stage().setAhead({{shown, place.weak_from_this(), zoomed}, {shown, place.weak_from_this()}});
+    rest(background);
+
+    for (const Matrix& placement : {zoomed, Matrix{}, zoomed}) {
+        scene.setScale(placement.a);
+        scene.setPosition({placement.tx, placement.ty});
+        const Image frame = background.draw(stage());
+        // Neither waiting nor a draft: the first frame is the last.
+        EXPECT_FALSE(renderer.needsFrame(stage())) << placement.a;
+        EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({60, 40}).draw(stage()).pixels())) << placement.a;
+        settle();
+        rest(background);
+    }
+}
+
 TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHasItsStamp) {
     // Room for two decoded pictures. The room has asked for the view's picture and two more after it, which evict it.
     pictures().setBudget(2 * PICTURE_BYTES);

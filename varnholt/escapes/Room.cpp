@@ -184,6 +184,9 @@ void Room::onFrame() {
 }
 
 void Room::prefetchNeighbours() {
+    if (_isFinished || _wasDisposed) {
+        return;
+    }
     const runtime::Sprite* top = _sceneStack->topScene();
     const bool isNewTop = top != std::exchange(_prefetchedAround, top);
     if (!std::exchange(_mayShowMore, false) && !isNewTop) {
@@ -212,19 +215,25 @@ void Room::prefetchNeighbours() {
             _keptPictures.push_back(picture);
         });
     }
-    // The renderer makes these ready in the same order, as far as its budget goes.
-    std::vector<runtime::AheadView> ahead;
+    // The renderer makes these ready in the same order, as far as its budget goes. Every scene but the main view shows
+    // the back button, which costs next to nothing.
+    std::vector<runtime::AheadView> ahead{{_backButton, _backButton}};
     const auto placeIn = _sceneStack->container().weak_from_this();
-    const auto addAhead = [&](const runtime::Sprite& scene) {
-        ahead.push_back({std::static_pointer_cast<const runtime::Sprite>(scene.shared_from_this()), placeIn});
+    const auto addAhead = [&](const runtime::Sprite& scene, const runtime::Matrix& placement = {}) {
+        ahead.push_back(
+            {std::static_pointer_cast<const runtime::Sprite>(scene.shared_from_this()), placeIn, placement});
     };
     if (scenes.size() > 1) {
         addAhead(scenes[scenes.size() - 2]);
     }
-    for (const auto& [target, scene] : _closeUps) {
+    for (const auto& [target, scene, isTransparent] : _closeUps) {
         if (isWithin(*target, *top)) {
             forEachOpeningPicture(*scene, prefetch);
             addAhead(*scene);
+            // The top scene stays in view beneath such a close-up, zoomed towards its target.
+            if (const runtime::Sprite* below = _sceneStack->topContent(); isTransparent && below) {
+                addAhead(*below, closeUpZoom(*target).transform());
+            }
         }
     }
     for (const auto& [item, zoom] : _itemZooms) {
@@ -233,9 +242,15 @@ void Room::prefetchNeighbours() {
             addAhead(*zoom);
         }
     }
-    // Every scene but the main view shows the back button.
-    ahead.push_back({_backButton, _backButton});
     runtime::stage().setAhead(std::move(ahead));
+}
+
+void Room::stopLookingAhead() {
+    releaseKeptPictures();
+    // The next room may be looking ahead already.
+    if (const auto& ahead = runtime::stage().ahead(); !ahead.empty() && ahead.front().content.lock() == _backButton) {
+        runtime::stage().setAhead({});
+    }
 }
 
 void Room::releaseKeptPictures() {
@@ -286,6 +301,7 @@ void Room::finishRoom(const std::string& exitEvent) {
     const auto keptAlive = shared_from_this();
     if (exitEvent == ROOM_FINISHED) {
         _isFinished = true;
+        stopLookingAhead();
         roomFinished.emit();
     }
     exited.emit(exitEvent);
@@ -299,6 +315,7 @@ void Room::dispose() {
     _wasDisposed = true;
     _live.renew();
     _bindings->stop();
+    stopLookingAhead();
     updateBackButton();
     for (const auto& scene : _scenes) {
         ExporterSupport::releasePictures(*scene);

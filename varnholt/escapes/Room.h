@@ -3,6 +3,7 @@
 #include "runtime/display/Picture.h"
 #include "varnholt/escapes/ReplayRecord.h"
 #include "varnholt/escapes/Scripting.h"
+#include "varnholt/escapes/ZoomRecord.h"
 #include "varnholt/escapes/events/DiamondFoundEvent.h"
 #include "varnholt/escapes/events/GameplayEvent.h"
 #include "varnholt/escapes/objects/HintMarker.h"
@@ -236,7 +237,11 @@ private:
     /// held and the scene below, which is also kept decoded. Again after the top scene changes or anything that the
     /// room hears of, each picture once while the same scene is on top.
     void prefetchNeighbours();
+    /// Once the room is left: nothing more is made ready for it.
+    void stopLookingAhead();
     void releaseKeptPictures();
+    /// Where the scene below goes when `target` opens its close-up.
+    static ZoomRecord closeUpZoom(const InteractiveSprite& target);
     void onMessage(const GameplayEvent& event);
     void onBackButton();
     void updateBackButton();
@@ -264,8 +269,14 @@ private:
     std::shared_ptr<Actor> _actor;
     std::shared_ptr<SoundLogs> _soundLogs;
     std::shared_ptr<Skin> _skin;
-    /// Each object that opens a close-up, with that scene.
-    std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _closeUps;
+    struct CloseUp {
+        const InteractiveSprite* target;
+        const IDocument* scene;
+        /// Whether it opens over the scene below, which zooms towards the target and stays in view.
+        bool isTransparent;
+    };
+    /// Each object that opens a close-up.
+    std::vector<CloseUp> _closeUps;
     /// Each item that opens a zoom, with that scene.
     std::vector<std::pair<const InteractiveSprite*, const IDocument*>> _itemZooms;
     const runtime::Sprite* _prefetchedAround = nullptr;

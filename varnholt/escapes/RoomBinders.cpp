@@ -28,6 +28,10 @@ Action withTarget(TargetAction action, InteractiveSprite& target) {
 
 } // namespace
 
+ZoomRecord Room::closeUpZoom(const InteractiveSprite& target) {
+    return zoomTowards(target, CLOSE_UP_ZOOM);
+}
+
 void Room::assignClickEvent(InteractiveSprite& clickTarget, Action handler, ClickOptions options) {
     _bindings->bind(clickTarget, std::move(handler), std::move(options));
 }
@@ -57,11 +61,11 @@ void Room::actionRemove(InteractiveSprite& area, TargetAction action, Predicate 
 }
 
 void Room::actionMove(InteractiveSprite& target, IDocument& scene, MoveOptions options) {
-    _closeUps.emplace_back(&target, &scene);
+    _closeUps.push_back({&target, &scene, options.transparent});
     BindOptions binding{std::move(options.predicate), std::move(options.onComplete)};
     const auto push = [this, &target, &scene, options] {
         _sceneStack->push(scene, {.transparent = options.transparent,
-                                  .below = zoomTowards(target, CLOSE_UP_ZOOM),
+                                  .below = closeUpZoom(target),
                                   .popCallback = options.onPop,
                                   .disablesBackButton = options.disablesBackButton});
     };

@@ -120,6 +120,10 @@ runtime::Sprite* SceneStack::topScene() const {
     return _sceneRecords.empty() ? nullptr : _sceneRecords.back().scene.get();
 }
 
+const runtime::Sprite* SceneStack::topContent() const {
+    return _sceneRecords.empty() ? nullptr : _sceneRecords.back().content.get();
+}
+
 void SceneStack::returnTo(std::size_t position) {
     finishTransitions();
     while (_sceneRecords.size() > position + 2) {

@@ -36,6 +36,8 @@ public:
     RefList<runtime::Sprite> scenes() const;
     /// Null when the stack is empty.
     runtime::Sprite* topScene() const;
+    /// What moves as the top scene: the scene, or the veil that holds it if it lies over the one below.
+    const runtime::Sprite* topContent() const;
     /// Where every scene lies, at its full view while on top.
     const runtime::Sprite& container() const { return _container; }
 

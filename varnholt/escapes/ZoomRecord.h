@@ -16,6 +16,8 @@ struct ZoomRecord {
     static ZoomRecord makeCenteredRecord(double centerX, double centerY, double scale, int sceneWidth, int sceneHeight);
 
     runtime::TweenValues displayProperties() const;
+    /// What those properties make of the scene's place.
+    runtime::Matrix transform() const { return {.a = scale, .d = scale, .tx = centerX, .ty = centerY}; }
 };
 
 } // namespace varnholt
