@@ -236,9 +236,11 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     const Matrix& matrix = context.matrix;
     // What the frame draws as it will stand keeps its own stamp. What will stand elsewhere, as a scene does when a
     // close-up opens over it or closes, is made ready there too.
-    if (const auto drawn = _memos.find(&object);
-        _pass == Pass::Ahead && drawn != _memos.end() && (drawn->second.image || standsAt(drawn->second, matrix))) {
-        return;
+    if (_pass == Pass::Ahead) {
+        if (const auto drawn = _memos.find(&object);
+            drawn != _memos.end() && (drawn->second.image || standsAt(drawn->second, matrix))) {
+            return;
+        }
     }
     Memo& memo = recall(object, context);
     // What is ahead is made as it will stand.
