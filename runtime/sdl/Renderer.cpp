@@ -97,7 +97,8 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
         _aheadWaits = true;
     } else if (!_aheadMemos.empty()) {
         // Nothing is ahead any more, as when a room is left: what was kept for it makes room for what comes next at
-        // once. Letting go of it is left to the background, so that the frame costs no more.
+        // once. Letting go of it is left to the background, so that the frame costs no more; as soon as it can, since
+        // work ahead of need would wait for the next screen's pictures, and keep all this beside them meanwhile.
         auto unused = std::make_shared<Memos>(std::exchange(_aheadMemos, {}));
         _aheadStrokes.clear();
         background().run(
@@ -106,7 +107,7 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
                 unused->clear();
                 return true;
             },
-            [](bool) {}, Background::Priority::AheadOfNeed);
+            [](bool) {});
     }
     _lastMemos.clear();
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.

@@ -12,6 +12,8 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace runtime {
 namespace {
@@ -295,6 +297,47 @@ TEST_F(Pictures, WhatTheFrameShowsIsMadeReadyWhereAViewAheadWillPlaceIt) {
         settle();
         rest(background);
     }
+}
+
+TEST_F(Pictures, WhatWasKeptForTheViewsAheadGoesOnceNoneAreLeftWithoutWaitingForTheWorkAheadOfTheNextScreen) {
+    stage().resize({60, 40});
+    Offscreen screen({60, 40}, Renderer::Preparation::Background);
+    auto& place = stage().emplaceChild<Sprite>();
+    const auto view = std::make_shared<Sprite>();
+    auto& bitmap = view->emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    bitmap.setScale(3.3);
+    stage().setAhead({{view, place.weak_from_this()}});
+    rest(screen);
+    // Shown once and then ahead again, so that its stamp is known.
+    place.addChild(view);
+    screen.draw(stage());
+    ASSERT_FALSE(screen.renderer().compositor().strokes().empty());
+    const std::weak_ptr<const Canvas> stamp = screen.renderer().compositor().strokes().back().picture;
+    ASSERT_FALSE(stamp.expired());
+    view->removeFromParent();
+    screen.draw(stage());
+    rest(screen);
+    ASSERT_FALSE(stamp.expired()) << "kept for the view ahead";
+
+    // The room is left while the next scene's work ahead of need is under way.
+    std::promise<void> nextSceneAhead;
+    const Lifetime owner;
+    background().run(
+        owner,
+        [done = nextSceneAhead.get_future().share()] {
+            done.wait();
+            return true;
+        },
+        [](bool) {}, Background::Priority::AheadOfNeed);
+    stage().setAhead({});
+    screen.draw(stage());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stamp.expired() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(stamp.expired());
+    nextSceneAhead.set_value();
+    settle();
 }
 
 TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHasItsStamp) {
