@@ -22,8 +22,9 @@ struct Device {
     bool hasAudio = false;
     /// Where nobody looks, a package's pictures are left blank at their true size, which spares decoding them.
     bool showsPictures = true;
-    /// How many bytes of decoded pictures are kept beyond those on the screen.
-    std::size_t pictureBudget = std::size_t{64} << 20;
+    /// How many bytes of decoded pictures are kept beyond those on the screen: room for those being decoded for the
+    /// renderer's stamps ahead, and for what a scene that moves draws from.
+    std::size_t pictureBudget = std::size_t{48} << 20;
     /// How many bytes of decoded sound effects are kept beyond those that are playing.
     std::size_t soundBudget = std::size_t{8} << 20;
     /// Hands a link to the system and answers whether it was taken. Go through openLink, which vets the link first.
