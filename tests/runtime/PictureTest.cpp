@@ -7,13 +7,13 @@
 #include "runtime/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/WaitUntil.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
 #include <future>
-#include <thread>
 
 namespace runtime {
 namespace {
@@ -331,10 +331,7 @@ TEST_F(Pictures, WhatWasKeptForTheViewsAheadGoesOnceNoneAreLeftWithoutWaitingFor
         [](bool) {}, Background::Priority::AheadOfNeed);
     stage().setAhead({});
     screen.draw(stage());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!stamp.expired() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    support::waitUntil([&stamp] { return stamp.expired(); });
     EXPECT_TRUE(stamp.expired());
     nextSceneAhead.set_value();
     settle();

@@ -1,4 +1,5 @@
 #include "tests/support/TestRuntime.h"
+#include "tests/support/WaitUntil.h"
 
 #include <atomic>
 #include <chrono>
@@ -111,18 +112,12 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
     std::atomic<std::size_t> running = 0;
     std::atomic<std::size_t> most = 0;
     std::atomic<bool> released = false;
-    const auto waitUntil = [](const auto& isTrue) {
-        const auto start = std::chrono::steady_clock::now();
-        while (!isTrue() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
     const auto heavy = [&] {
         const std::size_t now = ++running;
         for (std::size_t seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
         }
         // Until a light job, queued after every heavy one, has run.
-        waitUntil([&] { return released.load(); });
+        support::waitUntil([&] { return released.load(); });
         --running;
         return 'h';
     };
@@ -135,7 +130,7 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
         sprite,
         [&] {
             // Once as many heavy jobs run as may, the others would have a while to start beside them.
-            waitUntil([&] { return running >= Background::MOST_HEAVY; });
+            support::waitUntil([&] { return running >= Background::MOST_HEAVY; });
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             runningBesideLight = running;
             released = true;
