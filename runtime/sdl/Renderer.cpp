@@ -21,7 +21,7 @@ constexpr int MOST_FRAMES_CUT_SHORT = 3;
 /// The stamps kept for the views ahead: the scene below and five more at full screen, such as close-ups and the scene
 /// zoomed beneath one. Since they go as soon as a room is left, a whole game keeps well within its memory. A stamp is
 /// what a tap shows, and smaller than its decoded picture, so they have some of the memory that the decoded pictures
-/// had (see Device::pictureBudget).
+/// had (see Device::pictureBudget). A view takes its share whole or not at all.
 constexpr std::size_t AHEAD_BUDGET = std::size_t{48} << 20;
 /// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
@@ -141,9 +141,19 @@ void Renderer::prepareAhead(std::span<const AheadView> views) {
             continue;
         }
         const Context context{.matrix = placeIn->globalTransform() * view.placement, .clip = _screen};
-        for (const auto& child : content->children()) {
-            drawObject(*child, context);
-        }
+        const auto drawView = [&](Spending spending) {
+            _spending = spending;
+            for (const auto& child : content->children()) {
+                drawObject(*child, context);
+            }
+        };
+        // A tap shows a view at once only if all of it is ready. So one that would not fit whole takes nothing, and
+        // leaves what is left to the views after it.
+        const std::size_t before = _strokes.size();
+        _counted = 0;
+        drawView(Spending::Counting);
+        _strokes.resize(before);
+        drawView(_aheadBytes + _counted <= AHEAD_BUDGET ? Spending::Taking : Spending::Refusing);
     }
     _pass = Pass::Frame;
     _outOfView.clear();
@@ -167,13 +177,22 @@ void Renderer::askAhead(Picture& picture, Memo& memo) {
     }
 }
 
-bool Renderer::takesAheadBudget(const Rect& area) {
+bool Renderer::takesAheadBudget(const Rect& area, Memo& memo) {
     const std::size_t bytes = bytesOf(area);
-    if (_aheadBytes + bytes > AHEAD_BUDGET) {
+    if (_spending == Spending::Refusing || _aheadBytes + bytes > AHEAD_BUDGET) {
+        // What is over the budget goes, kept or not, so that the likeliest views keep theirs.
+        memo.stamp.reset();
+        memo.image.reset();
+        memo.job.reset();
         return false;
     }
     _aheadBytes += bytes;
     return true;
+}
+
+bool Renderer::warpsAtRest(const Picture& picture, const Matrix& placement) const {
+    const Matrix matrix = imageToScreen(picture.density(), placement);
+    return _compositor.hasGpu() && matrix.isUpright() && matrix.scale() >= SMOOTH_GPU_SCALE;
 }
 
 void Renderer::invalidate() {
@@ -245,25 +264,29 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
             return;
         }
     }
+    Picture* picture = plainPicture(object);
+    const bool fitsScreen = area.width <= _screen.width && area.height <= _screen.height;
+    const Rect needed = fitsScreen ? area : area.intersected(_screen);
+    // At rest, as ahead, a picture that is warped takes its decoded size, and any other its stamp's.
+    if (_pass == Pass::Ahead && _spending == Spending::Counting) {
+        const Size size = picture ? picture->size() : Size{};
+        _counted += picture && warpsAtRest(*picture, matrix) ? bytesOf({0, 0, 1.0 * size.width, 1.0 * size.height})
+                                                             : bytesOf(needed);
+        return;
+    }
     Memo& memo = recall(object, context);
     // What is ahead is made as it will stand.
     const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame;
-    Picture* picture = plainPicture(object);
     if (picture && warp(*picture, memo, context, moving)) {
         return;
     }
     _drafted = _drafted || moving;
 
-    const bool fitsScreen = area.width <= _screen.width && area.height <= _screen.height;
-    const Rect needed = fitsScreen ? area : area.intersected(_screen);
     auto& stamp = memo.stamp;
     const bool exact =
         stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
     const bool slides = stamp && moving && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
-    // What is over the budget goes, kept or not, so that the likeliest views keep theirs.
-    if (_pass == Pass::Ahead && !takesAheadBudget(needed)) {
-        memo.stamp.reset();
-        memo.job.reset();
+    if (_pass == Pass::Ahead && !takesAheadBudget(needed, memo)) {
         return;
     }
     if (exact || slides) {
@@ -449,15 +472,14 @@ Renderer::Memo& Renderer::recall(const DisplayObject& object, const Context& con
 /// A moving bitmap never slides by whole pixels, as a stamp does: a cut-out would wobble against its background.
 bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool moving) {
     const Matrix matrix = imageToScreen(picture.density(), context.matrix);
-    const bool goodAtRest = _compositor.hasGpu() && matrix.isUpright() && matrix.scale() >= SMOOTH_GPU_SCALE;
+    const bool goodAtRest = warpsAtRest(picture, context.matrix);
     if (!moving && !goodAtRest) {
         memo.image.reset();
         return false;
     }
     // Ahead of need, the budget is taken before the pixels are at hand, which then come to that size.
     if (const Size size = picture.size();
-        _pass == Pass::Ahead && !takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height})) {
-        memo.image.reset();
+        _pass == Pass::Ahead && !takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height}, memo)) {
         return true;
     }
     if (!memo.image) {

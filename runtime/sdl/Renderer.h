@@ -107,6 +107,9 @@ private:
 
     /// Whether objects are drawn for the frame, or only made ready for a frame that may come.
     enum class Pass { Frame, Ahead };
+    /// What the pass ahead does with the view that it draws: adds up the bytes that it would take, or makes it ready
+    /// within the budget, or lets go of all of it.
+    enum class Spending { Counting, Taking, Refusing };
 
     /// Whatever `drawChildren` draws makes up the frame. What it no longer draws is kept for the work on the views
     /// `ahead`, if there are any.
@@ -133,8 +136,11 @@ private:
                                            std::function<std::optional<Canvas>()> work);
     /// On the pass ahead: asks again for a picture that went before its stamp was made, a few at a time.
     void askAhead(Picture& picture, Memo& memo);
-    /// On the pass ahead: whether a stamp of `area` fits in what is left of the budget, which it then takes.
-    bool takesAheadBudget(const Rect& area);
+    /// On the pass ahead: whether a stamp or a warped picture of `area` is made ready, which then takes its bytes
+    /// from the budget. One that is not lets go of what the memo held.
+    bool takesAheadBudget(const Rect& area, Memo& memo);
+    /// Whether a picture placed so is drawn from its decoded pixels even when it does not move.
+    bool warpsAtRest(const Picture& picture, const Matrix& placement) const;
 
     Preparation _preparation;
     Lifetime _jobs;
@@ -152,6 +158,9 @@ private:
     /// The bytes of stamps that the pass ahead has kept so far, and the stamps that it waits for.
     std::size_t _aheadBytes = 0;
     int _aheadJobs = 0;
+    Spending _spending = Spending::Taking;
+    /// What the view ahead that is being counted would take.
+    std::size_t _counted = 0;
     /// Whether the last pass ahead left a picture that was still being decoded or a stamp being made, and whether
     /// textures of the views ahead may be left to hand over.
     bool _aheadWaits = false;

@@ -46,6 +46,28 @@ protected:
         ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
     }
 
+    struct Shown {
+        /// Whether the first frame left the last one on the screen.
+        bool waited;
+        /// Whether it showed what a renderer that prepares nothing draws.
+        bool isAsDrawnInline;
+    };
+
+    /// Puts the scene in `place`, as a tap does, until all of it is ready, and then takes it away again.
+    Shown showAndTakeAway(Offscreen& background, Sprite& place, const std::shared_ptr<Sprite>& scene) {
+        place.addChild(scene);
+        const Image frame = background.draw(stage());
+        const Shown shown{background.renderer().isWaiting(),
+                          std::ranges::equal(frame.pixels(), Offscreen(stage().size()).draw(stage()).pixels())};
+        settle();
+        rest(background);
+        scene->removeFromParent();
+        background.draw(stage());
+        settle();
+        rest(background);
+        return shown;
+    }
+
     std::atomic<int> decodes = 0;
 };
 
@@ -235,7 +257,6 @@ TEST_F(Pictures, ABackgroundRendererRasterisesAtLeastOneStampOnEachFrameWithASha
 TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheirFirstFrame) {
     stage().resize({60, 40});
     Offscreen background({60, 40}, Renderer::Preparation::Background);
-    Renderer& renderer = background.renderer();
     stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{60, 40}, Pixel{10, 20, 30, 255}, 1));
     auto& place = stage().emplaceChild<Sprite>();
     place.setPosition({5, 3});
@@ -256,18 +277,38 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
 
     // The one ahead shows at once, the other waits for its stamp; and the one ahead still does after it has gone.
     for (const auto& [scene, waits] : {std::pair(ahead, false), std::pair(other, true), std::pair(ahead, false)}) {
-        place.addChild(scene);
-        const Image shown = background.draw(stage());
-        EXPECT_EQ(renderer.isWaiting(), waits);
-        if (!waits) {
-            EXPECT_TRUE(std::ranges::equal(shown.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+        const auto [waited, isAsDrawnInline] = showAndTakeAway(background, place, scene);
+        EXPECT_EQ(waited, waits);
+        EXPECT_TRUE(waited || isAsDrawnInline);
+    }
+}
+
+TEST_F(Pictures, AViewAheadThatDoesNotFitTheBudgetWholeLeavesItToTheViewsAfterIt) {
+    // Each stamp as large as the screen takes a third of the budget.
+    constexpr Size SCREEN{2048, 2048};
+    stage().resize(SCREEN);
+    Offscreen background(SCREEN, Renderer::Preparation::Background);
+    auto& place = stage().emplaceChild<Sprite>();
+    const auto makeScene = [&](int layers) {
+        auto scene = std::make_shared<Sprite>();
+        for (int layer = 0; layer < layers; ++layer) {
+            auto& bitmap = scene->emplaceChild<Bitmap>(makePicture({200, 100, static_cast<std::uint8_t>(layer), 128}));
+            bitmap.setScale(1.0 * SCREEN.width / SIDE.width);
+            bitmap.picture()->prefetch();
         }
-        settle();
-        rest(background);
-        scene->removeFromParent();
-        background.draw(stage());
-        settle();
-        rest(background);
+        return scene;
+    };
+    // The second would fill what the first leaves only in part, and the third fits whole after the first.
+    const auto first = makeScene(2);
+    const auto second = makeScene(2);
+    const auto third = makeScene(1);
+    stage().setAhead(
+        {{first, place.weak_from_this()}, {second, place.weak_from_this()}, {third, place.weak_from_this()}});
+    settle();
+    rest(background);
+
+    for (const auto& [scene, waits] : {std::pair(third, false), std::pair(first, false), std::pair(second, true)}) {
+        EXPECT_EQ(showAndTakeAway(background, place, scene).waited, waits) << scene->children().size() << " layers";
     }
 }
 
