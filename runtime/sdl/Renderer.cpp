@@ -32,6 +32,12 @@ Picture* plainPicture(const DisplayObject& object) {
     return bitmap && object.filters().empty() && !object.scrollRect() ? bitmap->picture().get() : nullptr;
 }
 
+/// What a warped picture takes of the budget ahead: its decoded pixels, which come to its size.
+Rect decodedArea(const Picture& picture) {
+    const Size size = picture.size();
+    return {0, 0, 1.0 * size.width, 1.0 * size.height};
+}
+
 std::size_t bytesOf(const Rect& area) {
     return static_cast<std::size_t>(std::max(area.width, 0.0) * std::max(area.height, 0.0)) * 4;
 }
@@ -269,9 +275,7 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     const Rect needed = fitsScreen ? area : area.intersected(_screen);
     // At rest, as ahead, a picture that is warped takes its decoded size, and any other its stamp's.
     if (_pass == Pass::Ahead && _spending == Spending::Counting) {
-        const Size size = picture ? picture->size() : Size{};
-        _counted += picture && warpsAtRest(*picture, matrix) ? bytesOf({0, 0, 1.0 * size.width, 1.0 * size.height})
-                                                             : bytesOf(needed);
+        _counted += bytesOf(picture && warpsAtRest(*picture, matrix) ? decodedArea(*picture) : needed);
         return;
     }
     Memo& memo = recall(object, context);
@@ -478,8 +482,7 @@ bool Renderer::warp(Picture& picture, Memo& memo, const Context& context, bool m
         return false;
     }
     // Ahead of need, the budget is taken before the pixels are at hand, which then come to that size.
-    if (const Size size = picture.size();
-        _pass == Pass::Ahead && !takesAheadBudget({0, 0, 1.0 * size.width, 1.0 * size.height}, memo)) {
+    if (_pass == Pass::Ahead && !takesAheadBudget(decodedArea(picture), memo)) {
         return true;
     }
     if (!memo.image) {
