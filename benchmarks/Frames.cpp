@@ -220,14 +220,24 @@ private:
         }
     }
 
-    /// Its turns belong to the step before, and draw nothing.
+    /// Its turns belong to the step before. Once a step has stopped drawing at rest, they draw what has changed since
+    /// (an item that has come to the inventory, say), unmeasured: it is on the screen before the player taps again.
     void pause() {
         _isPausing = true;
-        pauseAsAPlayer(*_screen->renderer, [this] {
+        const auto catchUp = [this] {
+            if (stopsAtRest) {
+                _screen->present();
+            }
+        };
+        catchUp();
+        pauseAsAPlayer(*_screen->renderer, [this, &catchUp] {
             const double start = now();
             _game->runtime().turn(0);
+            const double turned = now();
+            catchUp();
+            const double ahead = now();
             _screen->renderer->workAhead(stage());
-            workedAhead(*this, _renderer, now() - start);
+            workedAhead(*this, _renderer, turned - start + now() - ahead);
         });
         _isPausing = false;
     }

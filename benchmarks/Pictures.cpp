@@ -35,8 +35,7 @@ const std::vector<RoomPictures>& roomsBySize() {
         std::vector<RoomPictures> found;
         for (const std::string& room : playtest::findRoutes()) {
             const auto folder = dataDirectory() / "Rooms" / room;
-            const int level = playtest::parseInteger(playtest::readRoute(room).front().words.at(1));
-            found.push_back({room, level, folder, decodeAll(folder)});
+            found.push_back({room, playtest::levelOf(room), folder, decodeAll(folder)});
         }
         std::ranges::sort(found, std::greater{}, &RoomPictures::decodedBytes);
         return found;

@@ -15,7 +15,7 @@ constexpr auto COLUMNS = "{:<{}}{:>12}{:>12}{:>8}{:>12}  {:<6}  {}\n";
 
 constexpr auto NOTES = R"(
 Still: the real window and main loop at 1280x720, with the mixer playing the music; all threads count.
-Whole game: the routes of all the rooms, one after another in one game at 1920x1080 with animation on, for each
+Whole game: the routes of all the rooms, in the game's order in one game at 1920x1080 with animation on, for each
   renderer in a game and a window of its own, as a device has one, with the time that the driver lets pass. After a
   turn of the runtime or a tap, the renderer draws if anything has changed, as the main loop does. A frame is the
   wall-clock time of the main thread's work since the last turn ended: the turn (background results delivered,
@@ -28,9 +28,10 @@ Whole game: the routes of all the rooms, one after another in one game at 1920x1
   too ("ahead"). Before each command, as while a player looks at the screen, the main loop's turns go on with no
   time passing in the game, until that work is done or for 1 s at most; each such turn counts as "ahead" too.
 Tap to the new scene: the same plays with animation off; a renderer draws until it has nothing more to draw in the
-  step, and again once another scene is on display. For each tap or key that changes the scene on display (not the one
-  that finishes a room), from the press until the end of the first frame that shows the new scene whole, after which
-  the renderer needs no other. What the background does ahead of need, for the taps after it, does not count.
+  step, and again once another scene is on display; what changed after that is drawn in the pause before the next
+  command. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
+  until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
+  background does ahead of need, for the taps after it, does not count.
 Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
   moment, and of the one heaviest against its layers drawn bare, is played again up to that moment, in a game of its
   own, until each is the best of three (at most 8 rounds, as those moments may move elsewhere).

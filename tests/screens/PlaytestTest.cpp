@@ -1,4 +1,7 @@
 #include "tests/screens/GameTest.h"
+#include "varnholt/escapes/LevelNumber.h"
+#include "varnholt/escapes/Room.h"
+#include "varnholt/view/level/LevelSelect.h"
 
 #include <fstream>
 #include <iterator>
@@ -46,6 +49,30 @@ TEST_F(Playtest, AFailureNamesItsLineAndWhatWasWrong) {
     };
     for (const auto& failure : cases) {
         EXPECT_THAT([&] { play(failure.first); }, testing::ThrowsMessage<std::exception>(HasSubstr(failure.second)));
+    }
+}
+
+// After an exit the game starts the next room by itself, and "level" follows it rather than start it a second time.
+TEST_F(Playtest, StartingTheLevelThatTheGameHasMovedOnToKeepsItsRoom) {
+    struct Case {
+        std::string before;
+        int level;
+        bool keepsTheRoom;
+    };
+    const Case cases[] = {
+        {"level 2; key end", 3, true},
+        {"level 3; key end", 4, true}, // past the rate prompt, which the game shows first
+        {"level 2; key end", 5, false},
+        {"level 3", 3, false},
+    };
+    for (const Case& one : cases) {
+        start();
+        play(one.before);
+        const std::weak_ptr<runtime::DisplayObject> before = varnholt::LevelSelect::currentRoom()->weak_from_this();
+        play(fmt::format("level {}; expect screen none", one.level));
+        const varnholt::Room* live = varnholt::LevelSelect::currentRoom();
+        EXPECT_EQ(live->levelNumber().level(), one.level) << one.before;
+        EXPECT_EQ(before.lock().get() == live, one.keepsTheRoom) << one.before;
     }
 }
 

@@ -3,6 +3,8 @@
 #include "tools/playtest/Objects.h"
 #include "tools/playtest/RoomReport.h"
 #include "varnholt/escapes/Actor.h"
+#include "varnholt/escapes/LevelNumber.h"
+#include "varnholt/escapes/Room.h"
 #include "varnholt/escapes/SceneStack.h"
 #include "varnholt/game/GameMain.h"
 #include "varnholt/save/Save.h"
@@ -179,8 +181,16 @@ void Driver::startLevel(int level, bool resumes) {
     if (level != varnholt::GameMain::SPECIAL_ROOM && (level < 1 || level > varnholt::Levels::LAST_LEVEL)) {
         fail("there is no level {}", level);
     }
-    LevelSelect::showRoom(_game.menu(), level, {.save = resumes ? Save::getRoomReplayData(level) : std::nullopt});
+    // Once a room is finished, the game starts the next one afresh by itself, which a second start would replace.
+    if (resumes || !hasMovedOnTo(level)) {
+        LevelSelect::showRoom(_game.menu(), level, {.save = resumes ? Save::getRoomReplayData(level) : std::nullopt});
+    }
     _skipsRatePrompt = !resumes;
+}
+
+bool Driver::hasMovedOnTo(int level) const {
+    const varnholt::Room* live = LevelSelect::currentRoom();
+    return _isTappedRoomFinished && live && live != _tappedRoom.lock().get() && live->levelNumber().level() == level;
 }
 
 void Driver::tap(runtime::DisplayObject& object, const std::string& name) {

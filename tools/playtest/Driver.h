@@ -33,6 +33,8 @@ private:
     void settle();
 
     void startLevel(int level, bool resumes);
+    /// Whether the game has started that level by itself, untouched, since the room last tapped in was finished.
+    bool hasMovedOnTo(int level) const;
     void tap(runtime::DisplayObject& object, const std::string& name);
     void tapAt(runtime::Point point);
     void talk();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 
 namespace playtest {
 namespace {
@@ -24,13 +23,24 @@ void playRoom(Driver& driver, const std::string& room) {
 } // namespace
 
 std::vector<std::string> findRoutes() {
-    std::set<std::string> names;
+    std::vector<std::pair<int, std::string>> found;
     for (const auto& file : std::filesystem::directory_iterator(ROUTE_FOLDER)) {
         if (file.path().extension() == ".route") {
-            names.insert(file.path().stem());
+            std::string room = file.path().stem();
+            found.emplace_back(levelOf(room), std::move(room));
         }
     }
-    return {names.begin(), names.end()};
+    std::ranges::sort(found);
+    std::vector<std::string> rooms;
+    rooms.reserve(found.size());
+    for (auto& [level, room] : found) {
+        rooms.push_back(std::move(room));
+    }
+    return rooms;
+}
+
+int levelOf(const std::string& room) {
+    return parseInteger(readRoute(room).front().words.at(1));
 }
 
 std::vector<Command> readRoute(const std::string& room) {

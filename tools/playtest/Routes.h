@@ -6,8 +6,11 @@
 
 namespace playtest {
 
-/// The names of the rooms that have a route: "Room1", "RoomSpecial1".
+/// The names of the rooms that have a route, "Room1" to "RoomSpecial1", in the order in which the game reaches them.
 std::vector<std::string> findRoutes();
+
+/// The level that the route of that room starts.
+int levelOf(const std::string& room);
 
 /// The route of that room, which begins with "level N" and leads to the exit. Fails when there is no such route.
 std::vector<Command> readRoute(const std::string& room);
