@@ -78,6 +78,37 @@ TEST(WholeGame, DecodesWhatATapHasBroughtWithinOneTapBeforeTheNextTap) {
     }
 }
 
+// The monitor's last lock goes back past the desk to the main view, and opens the safe there. While the player looks at
+// the monitor, the renderer makes the main view ready too, as far as its budget goes: the tap shows it from the stamps
+// made then, and only what the tap has revealed needs its picture.
+TEST(WholeGame, APuzzleThatGoesBackTwoScenesFindsTheMainViewMadeReadyAhead) {
+    std::ostringstream output;
+    playtest::HeadlessGame game({.size = {480, 320}, .showsPictures = false});
+    runtime::Offscreen screen(runtime::stage().size(), runtime::Renderer::Preparation::Background);
+    playtest::Driver driver(game, output);
+    runtime::Renderer& renderer = screen.renderer();
+    const auto rest = [&] {
+        while (renderer.needsFrame(runtime::stage()) || renderer.hasWorkAhead()) {
+            if (renderer.needsFrame(runtime::stage())) {
+                screen.draw(runtime::stage());
+            } else {
+                renderer.workAhead(runtime::stage());
+            }
+            game.runtime().settle();
+        }
+    };
+    for (const playtest::Command& step : playtest::readRoute("Room17")) {
+        driver.run(step);
+        rest();
+        if (step.place == "Room17.route:56") {
+            break;
+        }
+    }
+    EXPECT_EQ(LevelSelect::currentRoom()->sceneStack().topScene()->name(), "Room17Main");
+    EXPECT_FALSE(isDecoded(playtest::findObject(game.menu(), "Room17Main.background")));
+    EXPECT_TRUE(isDecoded(playtest::findObject(game.menu(), "Room17Main.safeOpen")));
+}
+
 /// What every route ends in, played with each step drawn under that picture budget, or with nothing drawn.
 std::string playRoutes(std::optional<std::size_t> pictureBudget) {
     std::ostringstream output;

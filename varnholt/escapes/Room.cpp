@@ -242,6 +242,11 @@ void Room::prefetchNeighbours() {
             addAhead(*zoom);
         }
     }
+    // A solved puzzle may go back further than one scene: what is left of the budget goes to the scenes further down,
+    // the nearest first.
+    for (std::size_t below = scenes.size() > 2 ? scenes.size() - 2 : 0; below-- > 0;) {
+        addAhead(scenes[below]);
+    }
     runtime::stage().setAhead(std::move(ahead));
 }
 
