@@ -110,6 +110,15 @@ void Compositor::present() {
         const SDL_Rect pixels = toPixels(_screen);
         SDL_RenderCopy(&_target, _frame.get(), nullptr, &pixels);
     }
+    _isShown = _frame != nullptr;
+}
+
+bool Compositor::showLastFrame() {
+    if (_isShown) {
+        return false;
+    }
+    present();
+    return true;
 }
 
 bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner) {
@@ -195,6 +204,7 @@ void Compositor::discardTextures() {
     _textures.clear();
     _retired.clear();
     _frame.reset();
+    _isShown = false;
 }
 
 void Compositor::makeFrame(const Rect& screen) {

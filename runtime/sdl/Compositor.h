@@ -47,10 +47,13 @@ public:
     bool prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner);
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
     void paint(const Rect& screen, std::vector<Stroke> strokes);
-    /// Shows the last frame again.
-    void present();
-    /// The next frame is repainted whole.
-    void forgetFrame() { _strokes.clear(); }
+    /// Shows the last frame again, unless the target still shows it as the last paint left it. Answers whether it drew.
+    bool showLastFrame();
+    /// The next frame is repainted whole, and shown again in full: something may have drawn over the target.
+    void forgetFrame() {
+        _strokes.clear();
+        _isShown = false;
+    }
     void discardTextures();
     /// Whether textures that are no longer used wait to be let go of, which `prepareAhead` does.
     bool hasRetired() const { return !_retired.empty(); }
@@ -60,6 +63,8 @@ private:
     /// that frame. A tiny picture is drawn with each of them at once instead, on a frame of the window's size.
     void warmUp();
     void makeFrame(const Rect& screen);
+    /// Puts the frame on the target.
+    void present();
     /// Hands a texture the next rows of its pixels; answers whether there is time for more.
     using Fill = std::function<bool(Texture&, const std::uint32_t*)>;
     /// Steps of a fill until `end`.
@@ -101,6 +106,8 @@ private:
     std::vector<TextureKey> _aheadKeys;
     /// Whether the last `prepare` left the painting to the next frame, for the time that it spent.
     bool _hasPutOff = false;
+    /// Whether the target shows the frame, as the last paint or showing of it left it.
+    bool _isShown = false;
 };
 
 } // namespace runtime

@@ -121,8 +121,9 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
     _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs));
     if (_waiting) {
-        _compositor.present();
+        _hasShownNothingNew = !_compositor.showLastFrame();
     } else {
+        _hasShownNothingNew = false;
         _compositor.paint(_screen, std::move(_strokes));
     }
 }

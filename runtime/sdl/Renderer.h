@@ -37,6 +37,8 @@ public:
     bool wasDraft() const { return _drafted; }
     /// Whether the last draw left the frame before it on the screen, because a picture is still being prepared.
     bool isWaiting() const { return _waiting; }
+    /// Whether that frame is still on the screen untouched, so that the last draw has nothing to present.
+    bool hasShownNothingNew() const { return _hasShownNothingNew; }
     void draw(const Stage& stage);
     /// Whether the views ahead wait for pictures that are being decoded, or for textures to hand over, or textures
     /// that are done with wait to be let go of, for `workAhead` to take up.
@@ -170,6 +172,7 @@ private:
     std::optional<std::uint64_t> _revision;
     bool _drafted = false;
     bool _waiting = false;
+    bool _hasShownNothingNew = false;
     std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(4);
     /// The main thread's time for stamps on this frame.
     std::chrono::steady_clock::duration _rasterised{};

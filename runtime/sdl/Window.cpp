@@ -196,7 +196,10 @@ void Window::run(Runtime& runtime) {
         const auto needsFrame = [&] { return renderer.needsFrame(stage()) && !_state->isMinimized(); };
         if (needsFrame()) {
             renderer.draw(stage());
-            SDL_RenderPresent(_state->target.get());
+            // A frame that waits for its pictures leaves the last one on the screen, as it was presented.
+            if (!renderer.hasShownNothingNew()) {
+                SDL_RenderPresent(_state->target.get());
+            }
         } else if (renderer.hasWorkAhead()) {
             renderer.workAhead(stage());
         }

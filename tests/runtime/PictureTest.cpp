@@ -214,6 +214,26 @@ TEST_F(Pictures, ABackgroundRendererLeavesTheLastFrameUntilAllIsReadyThenDrawsTh
     EXPECT_GT(pictures().evictions(), 0);
 }
 
+// The frame before stays on the screen as it was presented, so one that waits has nothing to present, unless
+// something has drawn over the screen meanwhile.
+TEST_F(Pictures, AFrameThatWaitsShowsTheLastOneAgainOnlyOnceTheScreenWasDisturbed) {
+    stage().resize({8, 8});
+    Offscreen background({8, 8}, Renderer::Preparation::Background);
+    const Pixel dark{10, 20, 30, 255};
+    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{8, 8}, dark, 1));
+    rest(background);
+    EXPECT_FALSE(background.renderer().hasShownNothingNew());
+
+    stage().emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    background.draw(stage());
+    EXPECT_TRUE(background.renderer().isWaiting());
+    EXPECT_TRUE(background.renderer().hasShownNothingNew());
+    background.renderer().invalidate();
+    EXPECT_EQ(background.draw(stage()).at(4, 4), dark);
+    EXPECT_TRUE(background.renderer().isWaiting());
+    EXPECT_FALSE(background.renderer().hasShownNothingNew());
+}
+
 TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheSame) {
     stage().resize({60, 40});
     Offscreen background({60, 40}, Renderer::Preparation::Background);
