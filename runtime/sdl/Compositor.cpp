@@ -15,6 +15,8 @@ constexpr std::chrono::milliseconds AHEAD_UPLOAD_SHARE{3};
 constexpr std::size_t UPLOAD_STEP = std::size_t{1} << 20;
 /// A frame that has handed pixels over for longer leaves painting to the next.
 constexpr std::chrono::milliseconds PAINTS_AFTER_UPLOADING{1};
+/// The bands of a texture as large as a close-up's picture.
+constexpr std::size_t SPARE_BYTES = std::size_t{16} << 20;
 
 bool usesGpu(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -42,7 +44,7 @@ Rect damageBetween(std::span<const Stroke> one, std::span<const Stroke> other) {
 
 } // namespace
 
-Compositor::Compositor(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)) {
+Compositor::Compositor(SDL_Renderer& target) : _target(target), _hasGpu(usesGpu(target)), _spares(SPARE_BYTES) {
     if (_hasGpu) {
         warmUp();
     }
@@ -176,7 +178,7 @@ bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, 
         }
         if (*upload.pixels && mayFill) {
             if (!upload.texture) {
-                upload.texture.emplace(_target, *stroke.picture, stroke.blend, stroke.use, nullptr);
+                upload.texture.emplace(_target, *stroke.picture, stroke.blend, stroke.use, nullptr, &_spares);
             }
             do {
                 mayFill = fill(*upload.texture, upload.pixels->get());
@@ -203,6 +205,8 @@ void Compositor::discardTextures() {
     _uploads.clear();
     _textures.clear();
     _retired.clear();
+    // Lost with the device, as the rest.
+    _spares.clear();
     _frame.reset();
     _isShown = false;
 }

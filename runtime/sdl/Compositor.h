@@ -91,6 +91,8 @@ private:
     static TextureKey keyOf(const Stroke& stroke) { return {stroke.picture, stroke.blend, stroke.use}; }
     /// Takes a retired texture back into use; answers whether there was one.
     bool revive(const TextureKey& key);
+    /// Before the textures, which give their bands back to it as they go.
+    SpareTextures _spares;
     std::map<TextureKey, Texture> _textures;
     /// Those that neither the frame nor the strokes ahead use any more. Letting go of a large texture can stall a
     /// frame as long as making one, so they are let go of between frames, a share at a time; until then, one that is

@@ -2,6 +2,7 @@
 
 #include "runtime/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace {
 
 /// The largest band of a texture, in bytes: about what a frame can make and fill at once without a stall.
 constexpr std::size_t BAND_BYTES = std::size_t{1} << 20;
+
+std::size_t bytesOf(Size size) {
+    return sizeof(std::uint32_t) * size.width * size.height;
+}
 
 /// From 0xAARRGGBB to 0xAABBGGRR, and back.
 constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
@@ -70,8 +75,37 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
     fill(uploadForm(canvas, blend, use).get(), canvas.pixels().size_bytes());
 }
 
-Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t)
-    : _renderer(&renderer), _area(canvas.area()), _size(canvas.size()), _blend(blend), _use(use) {
+SpareTextures::Held SpareTextures::take(Size size) {
+    const auto kept = std::ranges::find(_kept, size, &std::pair<Size, Held>::first);
+    if (kept == _kept.end()) {
+        return nullptr;
+    }
+    Held texture = std::move(kept->second);
+    _bytes -= bytesOf(size);
+    _kept.erase(kept);
+    return texture;
+}
+
+void SpareTextures::give(Held texture, Size size) {
+    if (!texture || bytesOf(size) > _budget) {
+        return;
+    }
+    _bytes += bytesOf(size);
+    _kept.emplace_back(size, std::move(texture));
+    while (_bytes > _budget) {
+        _bytes -= bytesOf(_kept.front().first);
+        _kept.erase(_kept.begin());
+    }
+}
+
+void SpareTextures::clear() {
+    _kept.clear();
+    _bytes = 0;
+}
+
+Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t,
+                 SpareTextures* spares)
+    : _renderer(&renderer), _spares(spares), _area(canvas.area()), _size(canvas.size()), _blend(blend), _use(use) {
     const std::size_t rowBytes = sizeof(std::uint32_t) * _size.width;
     const int rows = static_cast<int>(
         std::clamp<std::size_t>(BAND_BYTES / std::max<std::size_t>(rowBytes, 1), 1, std::max(_size.height, 1)));
@@ -82,9 +116,22 @@ Texture::Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, 
     }
 }
 
+Texture::~Texture() {
+    if (_spares) {
+        for (Band& band : _bands) {
+            _spares->give(std::move(band.texture), {_size.width, band.heldBottom - band.heldTop});
+        }
+    }
+}
+
 void Texture::make(Band& band) {
-    band.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, _size.width,
-                                         band.heldBottom - band.heldTop));
+    // Filled whole before it is drawn, so what a spare held before never shows.
+    const Size size{_size.width, band.heldBottom - band.heldTop};
+    band.texture = _spares ? _spares->take(size) : nullptr;
+    if (!band.texture) {
+        band.texture.reset(
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
+    }
     if (!band.texture) {
         log("A picture can't be shown: {}", SDL_GetError());
         return;

@@ -9,6 +9,27 @@
 
 namespace runtime {
 
+/// Textures let go of, kept for the next of the same size: a driver that rasterises on the processor spends most of
+/// making a large texture on its fresh memory, and little on filling it. Must not outlive the renderer.
+class SpareTextures {
+public:
+    using Held = Handle<SDL_Texture, SDL_DestroyTexture>;
+
+    /// Keeps up to `budget` bytes of them.
+    explicit SpareTextures(std::size_t budget) : _budget(budget) {}
+
+    /// One of that size, or null.
+    Held take(Size size);
+    /// Keeps it for a later `take`, letting go of the oldest beyond the budget.
+    void give(Held texture, Size size);
+    void clear();
+
+private:
+    std::size_t _budget;
+    std::size_t _bytes = 0;
+    std::vector<std::pair<Size, Held>> _kept;
+};
+
 /// A canvas handed over to the GPU, prepared for one blend mode. Must not outlive the renderer.
 ///
 /// It is kept in bands of rows, each a texture of its own that is made when its first rows are handed over. Making
@@ -25,8 +46,13 @@ public:
     static Block<std::uint32_t> uploadForm(const Canvas& canvas, BlendMode blend, Use use);
 
     Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use);
-    /// Empty until it is filled.
-    Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t);
+    /// Empty until it is filled. Its bands come from `spares` where it has some, and go back there; `spares` must
+    /// outlive it.
+    Texture(SDL_Renderer& renderer, const Canvas& canvas, BlendMode blend, Use use, std::nullptr_t,
+            SpareTextures* spares = nullptr);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+    ~Texture();
 
     /// Hands the GPU the next rows of the canvas's pixels in their upload form: one at least, and as many more as come
     /// to no more than `bytes` in all. Answers the bytes handed over.
@@ -51,6 +77,7 @@ private:
     SDL_Color tint(double alpha) const;
 
     SDL_Renderer* _renderer;
+    SpareTextures* _spares;
     Rect _area;
     Size _size;
     BlendMode _blend;

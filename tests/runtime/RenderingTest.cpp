@@ -148,6 +148,37 @@ TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
     EXPECT_NE(whole.at(0, 0), whole.at(0, 9));
 }
 
+// The bands of a texture that goes wait among the spares, within their budget, and the next texture of their size takes
+// them rather than make its own; filled whole, it shows its own picture.
+TEST_F(Rendering, ATextureTakesTheBandsThatOneOfItsSizeLeftAndShowsItsOwnPicture) {
+    // Rows of 4 KB: bands of 256, 256 and 88 rows.
+    constexpr Size SIZE{1024, 600};
+    constexpr Size BAND{1024, 256};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
+    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    SpareTextures spares(std::size_t{2} << 20);
+    const auto filled = [&](Pixel color) {
+        const Canvas canvas(Image(SIZE, color));
+        auto texture =
+            std::make_unique<Texture>(*target, canvas, BlendMode::Normal, Texture::Use::Copy, nullptr, &spares);
+        texture->fill(Texture::uploadForm(canvas, BlendMode::Normal, Texture::Use::Copy).get(),
+                      canvas.pixels().size_bytes());
+        return texture;
+    };
+
+    auto first = filled({200, 0, 0, 255});
+    EXPECT_FALSE(spares.take(BAND));
+    first.reset();
+    const auto second = filled({0, 0, 200, 255});
+    // Of the first's bands, the oldest went beyond the budget, and the second took the others.
+    EXPECT_FALSE(spares.take(BAND));
+    EXPECT_FALSE(spares.take({1024, 88}));
+    second->draw({}, 1);
+    Image frame(SIZE);
+    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), SIZE.width * 4);
+    EXPECT_THAT(frame.pixels(), testing::Each(IsColor(0, 0, 200)));
+}
+
 TEST_F(Rendering, ALargeTextureShowsEveryRowOnceAcrossTheSeamsOfItsStorage) {
     // Rows of 4 KB, so that its storage is made in several parts, which the fill's steps cross.
     constexpr Size SIZE{1024, 600};
