@@ -1,6 +1,8 @@
 #include "runtime/display/Image.h"
 
+#include "runtime/display/Bands.h"
 #include "runtime/display/Canvas.h"
+#include "runtime/display/Decoding.h"
 #include "runtime/display/ImageHeader.h"
 #include "runtime/display/JpegBands.h"
 #include "runtime/display/Picture.h"
@@ -13,8 +15,6 @@
 #include <climits>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace runtime {
@@ -44,16 +44,15 @@ Surface load(std::span<const std::uint8_t> bytes) {
     return Surface(IMG_isJPG(source.get()) ? IMG_LoadJPG_RW(source.get()) : nullptr);
 }
 
-/// Converts the formats that the decoders give most, opaque colour and straight colour with alpha, in one pass and
-/// without a pass for the alpha of opaque pixels: `rows` rows of the source from `firstRow` on, into rows as wide.
-/// False for any other.
-bool premultiplyInto(const SDL_Surface& source, int firstRow, int rows, PackedPixel* to) {
+/// Converts the formats that the general decoders give most, opaque colour and straight colour with alpha, in one pass
+/// and without a pass for the alpha of opaque pixels, into rows as wide. False for any other.
+bool premultiplyInto(const SDL_Surface& source, PackedPixel* to) {
     const auto format = source.format->format;
     if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_ABGR8888) {
         return false;
     }
     const auto width = static_cast<std::size_t>(source.w);
-    for (int y = firstRow; y < firstRow + rows; ++y) {
+    for (int y = 0; y < source.h; ++y) {
         const auto* row =
             static_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(y) * source.pitch;
         if (format == SDL_PIXELFORMAT_RGB24) {
@@ -72,17 +71,16 @@ bool premultiplyInto(const SDL_Surface& source, int firstRow, int rows, PackedPi
     return true;
 }
 
-/// Beyond this many pixels, a JPEG that restarts at every row of blocks is decoded in bands at once.
-constexpr int BAND_PIXELS = 1 << 19;
-constexpr int MOST_BANDS = 4;
+std::shared_ptr<Canvas> blankCanvas(Size size) {
+    return std::make_shared<Canvas>(Rect{0, 0, 1.0 * size.width, 1.0 * size.height});
+}
 
 /// Null when a band can't be decoded.
 PixelsPtr decodeInBands(const JpegBands& jpeg, int count) {
     const int width = jpeg.size().width;
-    auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * width, 1.0 * jpeg.size().height});
+    auto canvas = blankCanvas(jpeg.size());
     std::atomic<bool> failed = false;
-    const auto decodeBand = [&](int band) {
-        thread_local const ThreadCleanup cleanup;
+    inBands(count, [&](int band) {
         const int first = jpeg.rows() * band / count;
         const int last = jpeg.rows() * (band + 1) / count;
         // With a row of blocks on either side, since the colour of the rows at a band's edges is smoothed with the
@@ -90,32 +88,37 @@ PixelsPtr decodeInBands(const JpegBands& jpeg, int count) {
         const int from = std::max(first - 1, 0);
         const int to = std::min(last + 1, jpeg.rows());
         try {
-            const auto bytes = jpeg.band(from, to);
-            const Handle<SDL_RWops, SDL_RWclose> source(
-                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-            const Surface decoded(IMG_LoadJPG_RW(source.get()));
             const int top = jpeg.top(first);
-            if (!decoded || decoded->w != width || decoded->h != jpeg.top(to) - jpeg.top(from) ||
-                !premultiplyInto(*decoded, top - jpeg.top(from), jpeg.top(last) - top,
-                                 canvas->pixels().data() + static_cast<std::ptrdiff_t>(top) * width)) {
+            if (!decodeJpegRows(jpeg.band(from, to), width, top - jpeg.top(from), jpeg.top(last) - top,
+                                canvas->pixels().data() + static_cast<std::ptrdiff_t>(top) * width)) {
                 failed = true;
             }
         } catch (...) {
             failed = true;
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (int band = 1; band < count; ++band) {
-            try {
-                helpers.emplace_back(decodeBand, band);
-            } catch (const std::system_error&) {
-                decodeBand(band);
+    });
+    return failed ? nullptr : canvas;
+}
+
+/// Null when the bytes are not what the exporter writes, or are damaged.
+PixelsPtr decodeAsExported(std::span<const std::uint8_t> bytes) {
+    const auto size = measureImage(bytes);
+    if (!size) {
+        return nullptr;
+    }
+    if (isJpeg(bytes)) {
+        // A large one that restarts at every row of blocks is decoded in bands at once.
+        const auto jpeg = JpegBands::find(bytes);
+        if (const int count = jpeg ? std::min(bandsFor(size->width * size->height), jpeg->rows() / 2) : 1; count > 1) {
+            if (PixelsPtr pixels = decodeInBands(*jpeg, count)) {
+                return pixels;
             }
         }
-        decodeBand(0);
+        auto canvas = blankCanvas(*size);
+        return decodeJpegRows(bytes, size->width, 0, size->height, canvas->pixels().data()) ? canvas : nullptr;
     }
-    return failed ? nullptr : canvas;
+    auto canvas = blankCanvas(*size);
+    return isPng(bytes) && decodePalettePng(bytes, *size, canvas->pixels().data()) ? canvas : nullptr;
 }
 
 } // namespace
@@ -150,13 +153,8 @@ ImagePtr decodeImage(std::span<const std::uint8_t> bytes, double density) {
 }
 
 PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
-    if (const auto jpeg = JpegBands::find(bytes)) {
-        const auto [width, height] = jpeg->size();
-        const int count = std::min({MOST_BANDS, width * height / BAND_PIXELS, jpeg->rows() / 2});
-        setUpDecoders();
-        if (PixelsPtr pixels = count > 1 && bytes.size() <= INT_MAX ? decodeInBands(*jpeg, count) : nullptr) {
-            return pixels;
-        }
+    if (PixelsPtr pixels = decodeAsExported(bytes)) {
+        return pixels;
     }
     Surface decoded = load(bytes);
     if (decoded && SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) {
@@ -165,9 +163,9 @@ PixelsPtr decodePixels(std::span<const std::uint8_t> bytes) {
     if (!decoded) {
         return nullptr;
     }
-    auto canvas = std::make_shared<Canvas>(Rect{0, 0, 1.0 * decoded->w, 1.0 * decoded->h});
+    auto canvas = blankCanvas({decoded->w, decoded->h});
     // The canvas is new, so that Cairo has nothing of it to forget.
-    if (premultiplyInto(*decoded, 0, decoded->h, canvas->pixels().data())) {
+    if (premultiplyInto(*decoded, canvas->pixels().data())) {
         return canvas;
     }
     if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,

@@ -1,5 +1,7 @@
 #include "runtime/display/Reduction.h"
 
+#include "runtime/display/Bands.h"
+
 #include <cmath>
 #include <vector>
 
@@ -55,29 +57,35 @@ bool onlyReduces(const Matrix& matrix) {
 
 Canvas reduce(const Canvas& source, const Matrix& matrix, const Rect& area) {
     Canvas reduced(area);
-    const auto [width, height] = source.size();
+    const int width = source.size().width;
     const Point corner = matrix.map(Point{source.area().x, source.area().y});
     const auto columns = sharesAlong(reduced.size().width, (area.x - corner.x) / matrix.a, 1 / matrix.a, width);
-    const auto rows = sharesAlong(reduced.size().height, (area.y - corner.y) / matrix.d, 1 / matrix.d, height);
+    const auto rows =
+        sharesAlong(reduced.size().height, (area.y - corner.y) / matrix.d, 1 / matrix.d, source.size().height);
 
-    std::vector<Lanes> line(width);
-    PackedPixel* target = reduced.pixels().data();
-    for (const auto& row : rows) {
-        std::ranges::fill(line, 0);
-        for (const auto [y, weight] : row) {
-            const PackedPixel* pixel = &source.pixels()[static_cast<std::size_t>(y) * width];
-            for (Lanes& sum : line) {
-                sum += spread(*pixel++) * weight;
+    const int count = bandsFor(area.width * area.height);
+    inBands(count, [&](int band) {
+        const int top = static_cast<int>(rows.size()) * band / count;
+        const int bottom = static_cast<int>(rows.size()) * (band + 1) / count;
+        std::vector<Lanes> line(width);
+        PackedPixel* target = reduced.pixels().data() + static_cast<std::ptrdiff_t>(top) * reduced.size().width;
+        for (int y = top; y < bottom; ++y) {
+            std::ranges::fill(line, 0);
+            for (const auto [from, weight] : rows[y]) {
+                const PackedPixel* pixel = &source.pixels()[static_cast<std::size_t>(from) * width];
+                for (Lanes& sum : line) {
+                    sum += spread(*pixel++) * weight;
+                }
+            }
+            for (const auto& column : columns) {
+                Lanes sum = 0;
+                for (const auto [x, weight] : column) {
+                    sum += mean(line[x]) * weight;
+                }
+                *target++ = static_cast<PackedPixel>(mean(sum) | mean(sum) >> 24);
             }
         }
-        for (const auto& column : columns) {
-            Lanes sum = 0;
-            for (const auto [x, weight] : column) {
-                sum += mean(line[x]) * weight;
-            }
-            *target++ = static_cast<PackedPixel>(mean(sum) | mean(sum) >> 24);
-        }
-    }
+    });
     return reduced;
 }
 

@@ -459,11 +459,35 @@ TEST(DecodedPixels, AreThoseOfTheDecodedImagePremultiplied) {
     }
     const support::TemporaryFolder folder;
     writePng(straight, folder.path() / "straight.png");
-    for (const auto& file :
-         {folder.path() / "straight.png",
-          std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room9/Room9Power_puzzle_slice1.jpg"}) {
+    const std::filesystem::path rooms = std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms";
+    // As the exporter writes them: a JPEG, and PNGs of a palette of 8 bits with every alpha, and of 1 bit.
+    for (const auto& file : {folder.path() / "straight.png", rooms / "Room9/Room9Power_puzzle_slice1.jpg",
+                             rooms / "Room1/Room1Wall_cabinetOpen.png", rooms / "Room17/Room17Monitor_lock4_m5.png"}) {
         SCOPED_TRACE(file);
         expectPixelsOfTheWholeDecoding(readFile(file).value(), true);
+    }
+}
+
+TEST(DecodedPixels, OfADamagedPngOfAPaletteAreThoseOfTheGeneralDecoder) {
+    const Bytes whole =
+        readFile(std::filesystem::path(VEXHOLM_SOURCE_DIR) / "Assets/Data/Rooms/Room1/Room1Wall_cabinetOpen.png")
+            .value();
+    const auto chunkAt = [&](std::string_view type) {
+        return static_cast<std::size_t>(std::search(whole.begin(), whole.end(), type.begin(), type.end()) -
+                                        whole.begin());
+    };
+    const std::vector<std::pair<std::string, std::function<void(Bytes&)>>> damages{
+        {"cut short", [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a changed byte of the pixels", [&](Bytes& bytes) { bytes[chunkAt("IDAT") + 100] ^= 0x5A; }},
+        // Renamed, it is a chunk that may be passed over, and that fails its check.
+        {"no palette", [&](Bytes& bytes) { std::ranges::copy(std::string_view("plTE"), &bytes[chunkAt("PLTE")]); }},
+        {"no alphas", [&](Bytes& bytes) { std::ranges::copy(std::string_view("tRNs"), &bytes[chunkAt("tRNS")]); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        Bytes bytes = whole;
+        damage(bytes);
+        expectPixelsOfTheWholeDecoding(bytes);
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace runtime {
+
+/// How many bands of rows a picture of `pixels` is cut into when it is decoded or scaled, so that each band gives a
+/// core enough to do, and no more bands than the cores that can take them.
+int bandsFor(double pixels);
+
+/// Runs `work(band)` for each of `count` bands at once: the first on this thread, each other on a thread of its own, or
+/// on this one where no thread can be started. Returns once all are done. `work` must not throw.
+void inBands(int count, const std::function<void(int band)>& work);
+
+} // namespace runtime
