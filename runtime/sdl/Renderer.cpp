@@ -18,11 +18,6 @@ namespace {
 constexpr double SMOOTH_GPU_SCALE = 0.75;
 /// So that what changes on every frame, and takes longer than the share, still shows.
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
-/// The stamps kept for the views ahead: the scene below and five more at full screen, such as close-ups and the scene
-/// zoomed beneath one. Since they go as soon as a room is left, a whole game keeps well within its memory. A stamp is
-/// what a tap shows, and smaller than its decoded picture, so they have some of the memory that the decoded pictures
-/// had (see Device::pictureBudget). A view takes its share whole or not at all.
-constexpr std::size_t AHEAD_BUDGET = std::size_t{48} << 20;
 /// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
 

@@ -4,6 +4,7 @@
 #include "runtime/display/JpegBands.h"
 #include "runtime/display/TextField.h"
 #include "runtime/sdl/Offscreen.h"
+#include "runtime/sdl/Renderer.h"
 #include "runtime/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestRuntime.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <future>
 
@@ -304,16 +306,17 @@ TEST_F(Pictures, ABackgroundRendererMakesTheViewsAheadReadySoThatTheyShowOnTheir
 }
 
 TEST_F(Pictures, AViewAheadThatDoesNotFitTheBudgetWholeLeavesItToTheViewsAfterIt) {
-    // Each stamp as large as the screen takes a third of the budget.
-    constexpr Size SCREEN{2048, 2048};
-    stage().resize(SCREEN);
-    Offscreen background(SCREEN, Renderer::Preparation::Background);
+    // Each stamp as large as the screen takes more than a quarter of the budget and less than a third.
+    const int side = static_cast<int>(std::sqrt(Renderer::AHEAD_BUDGET / 3.5 / sizeof(PackedPixel)));
+    const Size screen{side, side};
+    stage().resize(screen);
+    Offscreen background(screen, Renderer::Preparation::Background);
     auto& place = stage().emplaceChild<Sprite>();
     const auto makeScene = [&](int layers) {
         auto scene = std::make_shared<Sprite>();
         for (int layer = 0; layer < layers; ++layer) {
             auto& bitmap = scene->emplaceChild<Bitmap>(makePicture({200, 100, static_cast<std::uint8_t>(layer), 128}));
-            bitmap.setScale(1.0 * SCREEN.width / SIDE.width);
+            bitmap.setScale(1.0 * screen.width / SIDE.width);
             bitmap.picture()->prefetch();
         }
         return scene;
