@@ -4,8 +4,8 @@
 
 namespace runtime {
 
-/// How many bands of rows a picture of `pixels` is cut into when it is decoded or scaled, so that each band gives a
-/// core enough to do, and no more bands than the cores that can take them.
+/// How many bands of rows a picture of `pixels` is cut into when it is decoded, reduced or readied for a texture, so
+/// that each band gives a core enough to do, and no more bands than the cores that can take them.
 int bandsFor(double pixels);
 
 /// Runs `work(band)` for each of `count` bands at once: the first on this thread, each other on a thread of its own, or

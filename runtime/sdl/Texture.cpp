@@ -1,6 +1,7 @@
 #include "runtime/sdl/Texture.h"
 
 #include "runtime/Log.h"
+#include "runtime/display/Bands.h"
 
 #include <algorithm>
 #include <array>
@@ -22,25 +23,23 @@ constexpr std::uint32_t swapRedAndBlue(std::uint32_t pixel) {
     return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
 }
 
-/// Gives transparent pixels the colour of a visible neighbour. Smoothing mixes the two, and would otherwise draw a
-/// dark fringe around every cut-out. Of neighbours that are as opaque, the one that is largest as 0xAARRGGBB gives its
-/// colour.
-void bleed(std::span<std::uint32_t> pixels, Size size) {
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
-            std::uint32_t& pixel = pixels[y * size.width + x];
-            if (channel(pixel, 24) != 0) {
-                continue;
-            }
-            std::uint32_t mostOpaque = 0;
-            for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.height - 1); ++row) {
-                for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.width - 1); ++column) {
-                    mostOpaque = std::ranges::max(mostOpaque, pixels[row * size.width + column], {}, swapRedAndBlue);
-                }
-            }
-            pixel = channel(mostOpaque, 24) == 0 ? 0 : mostOpaque & 0xFFFFFF;
+/// What a texture holds of a premultiplied pixel: straight colour, in the order of its bytes.
+std::uint32_t straightForm(PackedPixel pixel) {
+    return swapRedAndBlue(unpremultiply(pixel));
+}
+
+/// The colour of a transparent pixel at (x, y) of `pixels`: that of a visible neighbour, since smoothing mixes the two,
+/// and would otherwise draw a dark fringe around every cut-out. Of neighbours that are as opaque, the one that is
+/// largest as 0xAARRGGBB gives its colour. It reads only the picture's own pixels, so that bands of rows are bled at
+/// once.
+std::uint32_t bledForm(std::span<const PackedPixel> pixels, Size size, int x, int y) {
+    std::uint32_t mostOpaque = 0;
+    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, size.height - 1); ++row) {
+        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, size.width - 1); ++column) {
+            mostOpaque = std::max(mostOpaque, unpremultiply(pixels[row * size.width + column]));
         }
     }
+    return channel(mostOpaque, 24) == 0 ? 0 : swapRedAndBlue(mostOpaque) & 0xFFFFFF;
 }
 
 } // namespace
@@ -57,16 +56,31 @@ Uint8 toOpacity(double alpha) {
 Block<std::uint32_t> Texture::uploadForm(const Canvas& canvas, BlendMode blend, Use use) {
     auto block = makeBlock<std::uint32_t>(canvas.pixels().size());
     const std::span pixels(block.get(), canvas.pixels().size());
-    // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
-    if (blend == BlendMode::Multiply) {
-        std::ranges::transform(canvas.pixels(), pixels.begin(), swapRedAndBlue);
-        return block;
-    }
-    std::ranges::transform(canvas.pixels(), pixels.begin(),
-                           [](PackedPixel pixel) { return swapRedAndBlue(unpremultiply(pixel)); });
-    if (use == Use::Warp) {
-        bleed(pixels, canvas.size());
-    }
+    const Size size = canvas.size();
+    const int count = bandsFor(size.width * size.height);
+    inBands(count, [&](int band) {
+        const int top = size.height * band / count;
+        const int bottom = size.height * (band + 1) / count;
+        const auto from = canvas.pixels().subspan(static_cast<std::size_t>(top) * size.width,
+                                                  static_cast<std::size_t>(bottom - top) * size.width);
+        auto to = pixels.begin() + static_cast<std::ptrdiff_t>(top) * size.width;
+        // SDL's multiply wants premultiplied pixels; its other blends want straight ones.
+        if (blend == BlendMode::Multiply) {
+            std::ranges::transform(from, to, swapRedAndBlue);
+            return;
+        }
+        std::ranges::transform(from, to, straightForm);
+        if (use != Use::Warp) {
+            return;
+        }
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < size.width; ++x, ++to) {
+                if (channel(canvas.pixels()[y * size.width + x], 24) == 0) {
+                    *to = bledForm(canvas.pixels(), size, x, y);
+                }
+            }
+        }
+    });
     return block;
 }
 

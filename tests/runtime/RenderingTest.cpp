@@ -214,6 +214,42 @@ TEST_F(Rendering, ALargeTextureShowsEveryRowOnceAcrossTheSeamsOfItsStorage) {
     }
 }
 
+TEST(UploadForm, GivesEachTransparentPixelTheColourOfItsMostOpaqueNeighbourAcrossTheBandsOfTheWork) {
+    // Large enough to be made in bands, with visible pixels of every alpha on every row, and none on some.
+    constexpr Size SIZE{1024, 1024};
+    Image picture(SIZE);
+    for (int y = 0; y < SIZE.height; ++y) {
+        for (int x = 0; x < SIZE.width; ++x) {
+            if ((x + 2 * y) % 5 == 0 && y % 7 != 3) {
+                picture.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 40,
+                                    static_cast<std::uint8_t>(1 + (x * 3 + y) % 255)};
+            }
+        }
+    }
+    const Canvas canvas(picture);
+    const auto pixels = Texture::uploadForm(canvas, BlendMode::Normal, Texture::Use::Warp);
+    // Straight, as 0xAARRGGBB, and as a texture holds it, 0xAABBGGRR.
+    const auto straightAt = [&](int x, int y) { return unpremultiply(canvas.pixels()[y * SIZE.width + x]); };
+    const auto held = [](std::uint32_t pixel) {
+        return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+    };
+    for (int y = 0; y < SIZE.height; ++y) {
+        for (int x = 0; x < SIZE.width; ++x) {
+            std::uint32_t expected = held(straightAt(x, y));
+            if (expected >> 24 == 0) {
+                std::uint32_t mostOpaque = 0;
+                for (int row = std::max(y - 1, 0); row <= std::min(y + 1, SIZE.height - 1); ++row) {
+                    for (int column = std::max(x - 1, 0); column <= std::min(x + 1, SIZE.width - 1); ++column) {
+                        mostOpaque = std::max(mostOpaque, straightAt(column, row));
+                    }
+                }
+                expected = mostOpaque >> 24 == 0 ? 0 : held(mostOpaque) & 0xFFFFFF;
+            }
+            ASSERT_EQ(pixels.get()[y * SIZE.width + x], expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Rendering, AScrollRectShowsItsWindowAtTheOrigin) {
     auto& view = stage().emplaceChild<Sprite>();
     addPicture(view, {50, 50, 100, 100}, WHITE);
