@@ -101,27 +101,18 @@ bool decodeJpegRows(std::span<const std::uint8_t> bytes, int width, int skip, in
     return true;
 }
 
-bool decodePalettePng(std::span<const std::uint8_t> bytes, Size size, PackedPixel* to) {
-    PngSource source{bytes};
-    std::array<PackedPixel, PALETTE_SIZE> colours{};
-    std::vector<png_byte> row(static_cast<std::size_t>(size.width));
-    // Its errors jump back without a word, as the general decoder then tells of them; its warnings are dropped.
-    png_structp png = png_create_read_struct(
-        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
-        [](png_structp, png_const_charp) {});
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    // Only C data lives between here and a jump back, which skips no destructor.
-    if (!info || setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_read_struct(&png, &info, nullptr);
+namespace {
+
+/// What libpng may jump out of, to the start, where only C data lives. `row` holds one row of indices.
+bool readPalettePng(png_structp png, png_infop info, Size size, PackedPixel* to, png_bytep row) {
+    if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
-    png_set_read_fn(png, &source, readPng);
     png_read_info(png, info);
     if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
         png_get_interlace_type(png, info) != PNG_INTERLACE_NONE ||
         std::cmp_not_equal(png_get_image_width(png, info), size.width) ||
         std::cmp_not_equal(png_get_image_height(png, info), size.height)) {
-        png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
     png_colorp palette = nullptr;
@@ -132,6 +123,7 @@ bool decodePalettePng(std::span<const std::uint8_t> bytes, Size size, PackedPixe
     if (png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
         png_get_tRNS(png, info, &alphas, &alphaCount, nullptr);
     }
+    std::array<PackedPixel, PALETTE_SIZE> colours{};
     for (int index = 0; index < std::min(paletteSize, PALETTE_SIZE); ++index) {
         const png_color colour = palette[index];
         colours[index] =
@@ -141,12 +133,30 @@ bool decodePalettePng(std::span<const std::uint8_t> bytes, Size size, PackedPixe
     png_set_packing(png);
     png_read_update_info(png, info);
     for (int y = 0; y < size.height; ++y) {
-        png_read_row(png, row.data(), nullptr);
-        std::ranges::transform(row, to + static_cast<std::ptrdiff_t>(y) * size.width,
-                               [&colours](png_byte index) { return colours[index]; });
+        png_read_row(png, row, nullptr);
+        std::transform(row, row + size.width, to + static_cast<std::ptrdiff_t>(y) * size.width,
+                       [&colours](png_byte index) { return colours[index]; });
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodePalettePng(std::span<const std::uint8_t> bytes, Size size, PackedPixel* to) {
+    PngSource source{bytes};
+    std::vector<png_byte> row(static_cast<std::size_t>(size.width));
+    // Its errors jump back without a word, as the general decoder then tells of them; its warnings are dropped.
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool isRead = false;
+    if (info) {
+        png_set_read_fn(png, &source, readPng);
+        isRead = readPalettePng(png, info, size, to, row.data());
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    return isRead;
 }
 
 } // namespace runtime
