@@ -21,16 +21,17 @@ int bandsFor(double pixels) {
     return std::clamp(static_cast<int>(pixels / BAND_PIXELS), 1, std::min(MOST_BANDS, cores));
 }
 
-void inBands(int count, const std::function<void(int band)>& work) {
+void inBands(int rows, int count, const std::function<void(int top, int bottom)>& work) {
+    const auto band = [&work, rows, count](int index) { work(rows * index / count, rows * (index + 1) / count); };
     std::vector<std::jthread> helpers;
-    for (int band = 1; band < count; ++band) {
+    for (int index = 1; index < count; ++index) {
         try {
-            helpers.emplace_back([&work, band] { work(band); });
+            helpers.emplace_back(band, index);
         } catch (const std::system_error&) {
-            work(band);
+            band(index);
         }
     }
-    work(0);
+    band(0);
 }
 
 } // namespace runtime

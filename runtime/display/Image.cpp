@@ -80,9 +80,7 @@ PixelsPtr decodeInBands(const JpegBands& jpeg, int count) {
     const int width = jpeg.size().width;
     auto canvas = blankCanvas(jpeg.size());
     std::atomic<bool> failed = false;
-    inBands(count, [&](int band) {
-        const int first = jpeg.rows() * band / count;
-        const int last = jpeg.rows() * (band + 1) / count;
+    inBands(jpeg.rows(), count, [&](int first, int last) {
         // With a row of blocks on either side, since the colour of the rows at a band's edges is smoothed with the
         // rows beyond them.
         const int from = std::max(first - 1, 0);
@@ -117,8 +115,11 @@ PixelsPtr decodeAsExported(std::span<const std::uint8_t> bytes) {
         auto canvas = blankCanvas(*size);
         return decodeJpegRows(bytes, size->width, 0, size->height, canvas->pixels().data()) ? canvas : nullptr;
     }
+    if (!isPng(bytes)) {
+        return nullptr;
+    }
     auto canvas = blankCanvas(*size);
-    return isPng(bytes) && decodePalettePng(bytes, *size, canvas->pixels().data()) ? canvas : nullptr;
+    return decodePalettePng(bytes, *size, canvas->pixels().data()) ? canvas : nullptr;
 }
 
 } // namespace

@@ -63,10 +63,7 @@ Canvas reduce(const Canvas& source, const Matrix& matrix, const Rect& area) {
     const auto rows =
         sharesAlong(reduced.size().height, (area.y - corner.y) / matrix.d, 1 / matrix.d, source.size().height);
 
-    const int count = bandsFor(area.width * area.height);
-    inBands(count, [&](int band) {
-        const int top = static_cast<int>(rows.size()) * band / count;
-        const int bottom = static_cast<int>(rows.size()) * (band + 1) / count;
+    inBands(static_cast<int>(rows.size()), bandsFor(area.width * area.height), [&](int top, int bottom) {
         std::vector<Lanes> line(width);
         PackedPixel* target = reduced.pixels().data() + static_cast<std::ptrdiff_t>(top) * reduced.size().width;
         for (int y = top; y < bottom; ++y) {

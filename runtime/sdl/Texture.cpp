@@ -57,10 +57,7 @@ Block<std::uint32_t> Texture::uploadForm(const Canvas& canvas, BlendMode blend, 
     auto block = makeBlock<std::uint32_t>(canvas.pixels().size());
     const std::span pixels(block.get(), canvas.pixels().size());
     const Size size = canvas.size();
-    const int count = bandsFor(size.width * size.height);
-    inBands(count, [&](int band) {
-        const int top = size.height * band / count;
-        const int bottom = size.height * (band + 1) / count;
+    inBands(size.height, bandsFor(size.width * size.height), [&](int top, int bottom) {
         const auto from = canvas.pixels().subspan(static_cast<std::size_t>(top) * size.width,
                                                   static_cast<std::size_t>(bottom - top) * size.width);
         auto to = pixels.begin() + static_cast<std::ptrdiff_t>(top) * size.width;
