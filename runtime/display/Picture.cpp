@@ -8,24 +8,20 @@
 
 namespace runtime {
 
-namespace {
-
-PixelsPtr decodeSafely(const Picture::Decoder& decoder) {
-    try {
-        return decoder();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-} // namespace
-
 PixelsPtr pixelsOf(const Image& image) {
     return std::make_shared<const Canvas>(image);
 }
 
 PixelsPtr blankPixels(Size size) {
     return std::make_shared<const Canvas>(Rect{0, 0, 1.0 * size.width, 1.0 * size.height});
+}
+
+PixelsPtr Picture::decodeSafely(const Decoder& decoder) {
+    try {
+        return decoder();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 Picture::Picture(Size size, double density, Decoder decoder)

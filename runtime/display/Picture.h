@@ -63,6 +63,11 @@ public:
     bool isOnItsWay() const { return _requested && !isReady(); }
     /// Asks for the pixels in the background, ahead of need, unless they are at hand or on their way.
     void prefetch();
+    /// Decodes the pixels, on any thread, for a use of their own that the cache does not see: null when they can't be.
+    /// For what needs them only once, such as a stamp, when the pictures that it needs can't all stay decoded.
+    Decoder decoderApart() const {
+        return [decoder = _decoder] { return decodeSafely(decoder); };
+    }
     /// Counts the picture as shown now, so that it stays decoded while it is.
     void touch();
     /// Once what it was decoded for is made: of the pictures not in use, it is evicted first.
@@ -73,6 +78,7 @@ public:
 private:
     friend class PictureCache;
 
+    static PixelsPtr decodeSafely(const Decoder& decoder);
     void request(bool isNeeded);
     void receive(PixelsPtr pixels);
     std::size_t decodedBytes() const;

@@ -41,6 +41,18 @@ bool differOnlyInPlace(const Matrix& one, const Matrix& other) {
     return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d;
 }
 
+/// Work for the background: the fine stamp of the pixels that `source` gives, or none when it gives none.
+std::function<std::optional<Canvas>()> stampOf(std::function<PixelsPtr()> source, double density, const Matrix& matrix,
+                                               const Rect& area) {
+    return [source = std::move(source), density, matrix, area]() -> std::optional<Canvas> {
+        const PixelsPtr pixels = source();
+        if (!pixels) {
+            return std::nullopt;
+        }
+        return rasterizePixels(*pixels, density, matrix, area, Quality::Fine);
+    };
+}
+
 /// The pixels whose centres lie within the rectangle.
 Rect snapped(const Rect& rect) {
     const SDL_Rect pixels = toPixels(rect);
@@ -165,6 +177,29 @@ void Renderer::prepareAhead(std::span<const AheadView> views) {
     _drafted = drafted;
     _waiting = waiting;
     _lastAheadMemos.clear();
+}
+
+std::shared_ptr<const Canvas> Renderer::stampAhead(Picture& picture, Memo& memo, const Matrix& matrix,
+                                                   const Rect& area) {
+    if (!memo.askedAhead || picture.isOnItsWay()) {
+        askAhead(picture, memo);
+        return nullptr;
+    }
+    // It went before its stamp was made, as the pictures of the views ahead do when they can't all stay decoded. So it
+    // is decoded once more for the stamp alone, which does not evict another. One that then can't be decoded is left
+    // to the frame that shows it.
+    if (memo.decodedApart ? !memo.job || !memo.job->serves(matrix, area) : _aheadJobs >= MOST_AHEAD_JOBS) {
+        _aheadWaits = _aheadWaits || !memo.decodedApart;
+        return nullptr;
+    }
+    memo.decodedApart = true;
+    auto stamp = prepared(memo, matrix, area, stampOf(picture.decoderApart(), picture.density(), matrix, area),
+                          Background::Weight::Heavy);
+    if (!stamp) {
+        ++_aheadJobs;
+        _aheadWaits = true;
+    }
+    return stamp;
 }
 
 void Renderer::askAhead(Picture& picture, Memo& memo) {
@@ -322,14 +357,8 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             // A stamp ahead of need holds no pixels while it waits: should they be evicted first, it gives up.
             const PixelsPtr held = _pass == Pass::Frame ? pixels : nullptr;
             auto stamp = prepared(memo, matrix, area,
-                                  [held, weak = std::weak_ptr(pixels), density = picture->density(), matrix,
-                                   area]() -> std::optional<Canvas> {
-                                      const PixelsPtr source = held ? held : weak.lock();
-                                      if (!source) {
-                                          return std::nullopt;
-                                      }
-                                      return rasterizePixels(*source, density, matrix, area, Quality::Fine);
-                                  });
+                                  stampOf([held, weak = std::weak_ptr(pixels)] { return held ? held : weak.lock(); },
+                                          picture->density(), matrix, area));
             if (!stamp && _pass == Pass::Ahead) {
                 ++_aheadJobs;
                 _aheadWaits = true;
@@ -337,10 +366,7 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             return stamp;
         }
         if (!picture->isReady()) {
-            if (_pass == Pass::Ahead) {
-                askAhead(*picture, memo);
-            }
-            return nullptr;
+            return _pass == Pass::Ahead ? stampAhead(*picture, memo, matrix, area) : nullptr;
         }
     }
     // Only the background works ahead of need.
@@ -386,7 +412,8 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
 }
 
 std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matrix, const Rect& area,
-                                                 std::function<std::optional<Canvas>()> work) {
+                                                 std::function<std::optional<Canvas>()> work,
+                                                 Background::Weight weight) {
     auto& job = memo.job;
     if (!job || !job->serves(matrix, area)) {
         job = std::make_shared<Job>(Job{matrix, area, nullptr});
@@ -400,7 +427,7 @@ std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matri
                 job->result = std::move(result);
                 job->isDone = true;
             },
-            _pass == Pass::Ahead ? Background::Priority::AheadOfNeed : Background::Priority::Soon);
+            _pass == Pass::Ahead ? Background::Priority::AheadOfNeed : Background::Priority::Soon, weight);
     }
     return job->result ? std::exchange(job, nullptr)->result : nullptr;
 }

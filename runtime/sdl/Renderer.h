@@ -111,6 +111,8 @@ private:
         /// Whether the pass ahead has asked for the picture again, which it does only once while the object is
         /// among the views ahead, so that pictures that can't all stay decoded don't evict one another forever.
         bool askedAhead = false;
+        /// Whether it has then had the picture decoded for the stamp alone, which it also does only once.
+        bool decodedApart = false;
     };
     using Memos = std::unordered_map<const DisplayObject*, Memo>;
 
@@ -142,7 +144,10 @@ private:
                                             const Rect& area, Quality quality, Picture* picture);
     /// The result of `work` for this placement, once the background has made it.
     std::shared_ptr<const Canvas> prepared(Memo& memo, const Matrix& matrix, const Rect& area,
-                                           std::function<std::optional<Canvas>()> work);
+                                           std::function<std::optional<Canvas>()> work,
+                                           Background::Weight weight = Background::Weight::Light);
+    /// On the pass ahead, the stamp of a picture that is not decoded: null while it is on its way.
+    std::shared_ptr<const Canvas> stampAhead(Picture& picture, Memo& memo, const Matrix& matrix, const Rect& area);
     /// On the pass ahead: asks again for a picture that went before its stamp was made, a few at a time.
     void askAhead(Picture& picture, Memo& memo);
     /// On the pass ahead: whether a stamp or a warped picture of `area` is made ready, which then takes its bytes

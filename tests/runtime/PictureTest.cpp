@@ -70,6 +70,29 @@ protected:
         return shown;
     }
 
+    /// A scene of one reduced picture, for a view ahead, and the place where a tap shows it.
+    struct OnePictureView {
+        Sprite& place;
+        std::shared_ptr<Sprite> view;
+        Bitmap& bitmap;
+    };
+    OnePictureView makeOnePictureView() {
+        stage().resize({60, 40});
+        auto& place = stage().emplaceChild<Sprite>();
+        auto view = std::make_shared<Sprite>();
+        auto& bitmap = view->emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+        bitmap.setScale(3.3);
+        return {place, std::move(view), bitmap};
+    }
+
+    /// Shows the view, as a tap does: its first frame is whole, and as a renderer that prepares nothing draws it.
+    void expectWholeAtOnce(Offscreen& background, Sprite& place, const std::shared_ptr<Sprite>& view) {
+        place.addChild(view);
+        const Image frame = background.draw(stage());
+        EXPECT_FALSE(background.renderer().isWaiting());
+        EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen(stage().size()).draw(stage()).pixels()));
+    }
+
     std::atomic<int> decodes = 0;
 };
 
@@ -404,13 +427,8 @@ TEST_F(Pictures, WhatWasKeptForTheViewsAheadGoesOnceNoneAreLeftWithoutWaitingFor
 TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHasItsStamp) {
     // Room for two decoded pictures. The room has asked for the view's picture and two more after it, which evict it.
     pictures().setBudget(2 * PICTURE_BYTES);
-    stage().resize({60, 40});
-    Offscreen background({60, 40}, Renderer::Preparation::Background);
-    Renderer& renderer = background.renderer();
-    auto& place = stage().emplaceChild<Sprite>();
-    const auto view = std::make_shared<Sprite>();
-    auto& bitmap = view->emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
-    bitmap.setScale(3.3);
+    const auto [place, view, bitmap] = makeOnePictureView();
+    Offscreen background(stage().size(), Renderer::Preparation::Background);
     const PicturePtr& shown = bitmap.picture();
     const auto later = makePicture({1, 0, 0, 255});
     const auto last = makePicture({2, 0, 0, 255});
@@ -431,11 +449,19 @@ TEST_F(Pictures, AViewAheadAsksAgainForAnEvictedPictureAndLetsItGoFirstOnceItHas
     settle();
     EXPECT_FALSE(shown->isReady());
     EXPECT_TRUE(last->isReady());
+    expectWholeAtOnce(background, place, view);
+}
 
-    place.addChild(view);
-    const Image frame = background.draw(stage());
-    EXPECT_FALSE(renderer.isWaiting());
-    EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
+TEST_F(Pictures, AViewAheadWhosePictureCantStayDecodedHasItDecodedForItsStampAlone) {
+    // No room for a decoded picture that is not in use: each goes as soon as it comes.
+    pictures().setBudget(PICTURE_BYTES - 1);
+    const auto [place, view, bitmap] = makeOnePictureView();
+    Offscreen background(stage().size(), Renderer::Preparation::Background);
+    stage().setAhead({{view, place.weak_from_this()}});
+    rest(background);
+    EXPECT_EQ(decodes, 2) << "into the cache, and then for the stamp";
+    EXPECT_FALSE(bitmap.picture()->isReady());
+    expectWholeAtOnce(background, place, view);
 }
 
 /// The pixels decoded for the rasteriser are those of the decoded image, premultiplied; and there are either both or
