@@ -193,13 +193,8 @@ std::shared_ptr<const Canvas> Renderer::stampAhead(Picture& picture, Memo& memo,
         return nullptr;
     }
     memo.decodedApart = true;
-    auto stamp = prepared(memo, matrix, area, stampOf(picture.decoderApart(), picture.density(), matrix, area),
-                          Background::Weight::Heavy);
-    if (!stamp) {
-        ++_aheadJobs;
-        _aheadWaits = true;
-    }
-    return stamp;
+    return prepared(memo, matrix, area, stampOf(picture.decoderApart(), picture.density(), matrix, area),
+                    Background::Weight::Heavy);
 }
 
 void Renderer::askAhead(Picture& picture, Memo& memo) {
@@ -356,14 +351,9 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             }
             // A stamp ahead of need holds no pixels while it waits: should they be evicted first, it gives up.
             const PixelsPtr held = _pass == Pass::Frame ? pixels : nullptr;
-            auto stamp = prepared(memo, matrix, area,
-                                  stampOf([held, weak = std::weak_ptr(pixels)] { return held ? held : weak.lock(); },
-                                          picture->density(), matrix, area));
-            if (!stamp && _pass == Pass::Ahead) {
-                ++_aheadJobs;
-                _aheadWaits = true;
-            }
-            return stamp;
+            return prepared(memo, matrix, area,
+                            stampOf([held, weak = std::weak_ptr(pixels)] { return held ? held : weak.lock(); },
+                                    picture->density(), matrix, area));
         }
         if (!picture->isReady()) {
             return _pass == Pass::Ahead ? stampAhead(*picture, memo, matrix, area) : nullptr;
@@ -429,7 +419,15 @@ std::shared_ptr<const Canvas> Renderer::prepared(Memo& memo, const Matrix& matri
             },
             _pass == Pass::Ahead ? Background::Priority::AheadOfNeed : Background::Priority::Soon, weight);
     }
-    return job->result ? std::exchange(job, nullptr)->result : nullptr;
+    if (job->result) {
+        return std::exchange(job, nullptr)->result;
+    }
+    // What is being made ahead counts among the jobs ahead, until it is there.
+    if (_pass == Pass::Ahead) {
+        ++_aheadJobs;
+        _aheadWaits = true;
+    }
+    return nullptr;
 }
 
 PixelsPtr Renderer::pixelsOf(Picture& picture) {

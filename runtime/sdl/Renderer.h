@@ -142,7 +142,8 @@ private:
     /// A new stamp; null while it is being made in the background.
     std::shared_ptr<const Canvas> makeStamp(const DisplayObject& object, Memo& memo, const Matrix& matrix,
                                             const Rect& area, Quality quality, Picture* picture);
-    /// The result of `work` for this placement, once the background has made it.
+    /// The result of `work` for this placement, once the background has made it. On the pass ahead, one that is still
+    /// being made counts among the jobs ahead.
     std::shared_ptr<const Canvas> prepared(Memo& memo, const Matrix& matrix, const Rect& area,
                                            std::function<std::optional<Canvas>()> work,
                                            Background::Weight weight = Background::Weight::Light);
