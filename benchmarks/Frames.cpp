@@ -309,9 +309,8 @@ private:
 };
 
 constexpr int PLAYS = 3;
-/// A bound on playing routes again, should each play move the slowest moment, or the heaviest against its layers
-/// drawn bare, to another route.
-constexpr int MOST_PLAYS_AGAIN = 8;
+/// A bound on playing routes again, should each play bring other moments among the slowest.
+constexpr int MOST_PLAYS_AGAIN = 40;
 /// Of which the one that is heaviest against its layers drawn bare is reported.
 constexpr std::size_t SLOWEST_MOMENTS = 10;
 /// A moment's layers are drawn bare whenever it is among this many slowest so far, so that the slowest moments still
@@ -335,13 +334,19 @@ public:
         }
     }
 
-    /// The routes and the steps of the slowest moment and of the one heaviest against its layers drawn bare.
+    /// The routes and the steps of the slowest moment and of the slowest moments whose layers were drawn bare, which
+    /// the row against them chooses from, the heaviest against them first. A moment that one play made slow, as
+    /// anything else on the machine can, comes to its best in a few more.
     std::vector<Step> stepsToConfirm() const {
+        auto candidates = slowestPaired();
+        std::ranges::sort(candidates, std::ranges::greater{}, &Best::ratio);
+        if (const Best* slowest = slowestMoment()) {
+            candidates.insert(candidates.begin(), slowest);
+        }
         std::vector<Step> steps;
-        for (const Best* best : {slowestMoment(), heaviestAgainstBare()}) {
-            if (best) {
-                steps.emplace_back(best->route, best->step);
-            }
+        steps.reserve(candidates.size());
+        for (const Best* best : candidates) {
+            steps.emplace_back(best->route, best->step);
         }
         return steps;
     }
@@ -369,6 +374,9 @@ private:
         std::string label;
         std::string route;
         std::string step;
+
+        /// Of one whose layers were drawn bare.
+        double ratio() const { return seconds / *bare; }
     };
 
     bool isAmongSlowest(double seconds, std::size_t count) const {
@@ -382,8 +390,8 @@ private:
         return slowest == _best.end() ? nullptr : &slowest->second;
     }
 
-    /// Among the slowest moments whose layers were drawn bare, the one with the largest ratio to them.
-    const Best* heaviestAgainstBare() const {
+    /// The SLOWEST_MOMENTS slowest of the moments whose layers were drawn bare, slowest first.
+    std::vector<const Best*> slowestPaired() const {
         std::vector<const Best*> paired;
         for (const auto& [moment, best] : _best) {
             if (best.bare) {
@@ -392,10 +400,15 @@ private:
         }
         const auto slowest = paired.begin() + static_cast<std::ptrdiff_t>(std::min(SLOWEST_MOMENTS, paired.size()));
         std::ranges::partial_sort(paired, slowest, std::ranges::greater{}, &Best::seconds);
-        const auto heaviest = std::max_element(paired.begin(), slowest, [](const Best* one, const Best* other) {
-            return one->seconds / *one->bare < other->seconds / *other->bare;
-        });
-        return heaviest == slowest ? nullptr : *heaviest;
+        paired.erase(slowest, paired.end());
+        return paired;
+    }
+
+    /// Among the slowest moments whose layers were drawn bare, the one with the largest ratio to them.
+    const Best* heaviestAgainstBare() const {
+        const auto slowest = slowestPaired();
+        const auto heaviest = std::ranges::max_element(slowest, {}, &Best::ratio);
+        return heaviest == slowest.end() ? nullptr : *heaviest;
     }
 
     std::map<std::string, Best> _best;
@@ -404,8 +417,8 @@ private:
 using Figures = std::array<Slowest, RENDERERS.size()>;
 
 /// For each renderer: plays every route once, in one game, and then the route of its slowest moment again up to that
-/// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays; likewise the moment
-/// that is heaviest against its layers drawn bare.
+/// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays; likewise each of the
+/// slowest moments that the row against their layers drawn bare chooses from.
 Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& prepare) {
     Figures figures;
     for (std::size_t renderer = 0; renderer < RENDERERS.size(); ++renderer) {
