@@ -29,11 +29,11 @@ public:
     /// `Inline` prepares everything while it draws, for a frame that must be complete at once.
     enum class Preparation { Background, Inline };
 
-    /// The stamps kept for the views ahead: the scene below and seven more at full screen, such as close-ups and the
+    /// The stamps kept for the views ahead: the scene below and nine more at full screen, such as close-ups and the
     /// scene zoomed beneath one. Since they go as soon as a room is left, a whole game keeps well within its memory. A
     /// stamp is what a tap shows, and smaller than its decoded picture, so they have some of the memory that the
     /// decoded pictures had (see Device::pictureBudget). A view takes its share whole or not at all.
-    static constexpr std::size_t AHEAD_BUDGET = std::size_t{64} << 20;
+    static constexpr std::size_t AHEAD_BUDGET = std::size_t{80} << 20;
 
     /// `target` must outlive this.
     explicit Renderer(SDL_Renderer& target, Preparation preparation = Preparation::Background);
