@@ -20,6 +20,8 @@ constexpr double SMOOTH_GPU_SCALE = 0.75;
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
 /// Stamps made, or pictures decoded for them, ahead at once.
 constexpr int MOST_AHEAD_JOBS = 2;
+/// Of the screen, what a bitmap that starts to move covers at most for its stamp to be made where it has gone.
+constexpr double SMALL_SHARE = 1.0 / 16;
 
 /// The picture of a bitmap that shows it as it is.
 Picture* plainPicture(const DisplayObject& object) {
@@ -305,9 +307,18 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
         return;
     }
     Memo& memo = recall(object, context);
+    const bool leavesRest = memo.stamp && memo.stamp->quality == Quality::Fine && memo.stamp->matrix == memo.lastMatrix;
     // What is ahead is made as it will stand.
     const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame;
     if (picture && warp(*picture, memo, context, moving)) {
+        // A small bitmap that has just left its place, as an item does when the inventory closes up, may well stay
+        // where it now is. Its stamp there is made at once, so that the frame after this draft has less to wait for.
+        if (moving && leavesRest && _preparation == Preparation::Background &&
+            needed.width * needed.height <= SMALL_SHARE * _screen.width * _screen.height) {
+            if (auto made = makeStamp(object, memo, matrix, needed, Quality::Fine, picture)) {
+                memo.stamp = Stamp{std::move(made), matrix, Quality::Fine, needed == area};
+            }
+        }
         return;
     }
     _drafted = _drafted || moving;

@@ -239,6 +239,25 @@ TEST_F(Pictures, ABackgroundRendererLeavesTheLastFrameUntilAllIsReadyThenDrawsTh
     EXPECT_GT(pictures().evictions(), 0);
 }
 
+TEST_F(Pictures, ASmallBitmapThatLeavesItsPlaceHasItsStampThereMadeWhileItsDraftShows) {
+    stage().resize({60, 40});
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    auto& item = stage().emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+    item.setScale(1.7);
+    item.setPosition({3.25, 4.5});
+    rest(background);
+
+    // As an item does when the one above it leaves the inventory.
+    item.setY(20.75);
+    background.draw(stage());
+    EXPECT_TRUE(background.renderer().wasDraft());
+    settle();
+    const Image atRest = background.draw(stage());
+    EXPECT_FALSE(background.renderer().isWaiting());
+    EXPECT_FALSE(background.renderer().needsFrame(stage()));
+    EXPECT_TRUE(std::ranges::equal(atRest.pixels(), Offscreen(stage().size()).draw(stage()).pixels()));
+}
+
 // The frame before stays on the screen as it was presented, so one that waits has nothing to present, unless
 // something has drawn over the screen meanwhile.
 TEST_F(Pictures, AFrameThatWaitsShowsTheLastOneAgainOnlyOnceTheScreenWasDisturbed) {
