@@ -41,8 +41,7 @@ Canvas::Clip::Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix
     : _context(canvas.context({})) {
     cairo_save(_context);
     if (rect) {
-        canvas.trace(*rect, matrix);
-        cairo_clip(_context);
+        canvas.clipTo(*rect, matrix);
     }
 }
 
@@ -97,6 +96,11 @@ void Canvas::trace(std::span<const Point> outline, const Matrix& matrix) {
         cairo_line_to(cairo, snap ? nearestPixelEdge(x) : x, snap ? nearestPixelEdge(y) : y);
     }
     cairo_close_path(cairo);
+}
+
+void Canvas::clipTo(const Rect& rect, const Matrix& matrix) {
+    trace(rect, matrix);
+    cairo_clip(context({}));
 }
 
 void Canvas::trace(const Rect& rect, const Matrix& matrix) {

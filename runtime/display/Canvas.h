@@ -91,6 +91,8 @@ public:
 
     /// For drawing, in the coordinates that `matrix` maps to the screen. The matrix must be invertible.
     cairo_t* context(const Matrix& matrix);
+    /// Confines drawing to the rectangle for good.
+    void clipTo(const Rect& rect, const Matrix& matrix);
     /// Adds a closed outline to the path. One that runs along the pixel grid takes the pixels whose centres it holds,
     /// so that neighbours meet without a seam; any other gets smooth edges.
     void trace(std::span<const Point> outline, const Matrix& matrix);

@@ -33,18 +33,27 @@ void drawShape(Canvas& canvas, const Shape& shape, const Matrix& matrix) {
     }
 }
 
-void drawText(Canvas& canvas, const TextField& field, const Matrix& matrix) {
-    const Canvas::Clip clip(canvas, field.localBounds(), matrix);
+/// The half of drawing a text field that only the main thread can do, within a clip of its box: its border, and its
+/// glyphs laid out and traced, for `fillGlyphs` to fill.
+void traceGlyphs(Canvas& canvas, const TextField& field, const Matrix& matrix) {
     if (const auto border = field.format().border) {
         canvas.trace(field.localBounds(), matrix);
         canvas.setColor(*border, 1);
         cairo_stroke(canvas.context({})); // Two pixels wide, of which the clip leaves the inner one.
     }
     // As outlines: Cairo would put glyphs on whole pixels, which spaces small text unevenly.
-    cairo_t* context = canvas.context(matrix * Matrix{.tx = TextField::GUTTER, .ty = TextField::GUTTER});
-    field.layout().trace(context);
-    canvas.setColor(field.format().color, 1);
-    cairo_fill(context);
+    field.layout().trace(canvas.context(matrix * Matrix{.tx = TextField::GUTTER, .ty = TextField::GUTTER}));
+}
+
+void fillGlyphs(Canvas& canvas, Color color) {
+    canvas.setColor(color, 1);
+    cairo_fill(canvas.context({}));
+}
+
+void drawText(Canvas& canvas, const TextField& field, const Matrix& matrix) {
+    const Canvas::Clip clip(canvas, field.localBounds(), matrix);
+    traceGlyphs(canvas, field, matrix);
+    fillGlyphs(canvas, field.format().color);
 }
 
 void drawChildren(Canvas& canvas, const Sprite& sprite, const Matrix& matrix, double alpha, BlendMode blend,
@@ -150,6 +159,16 @@ Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scal
     Canvas cropped(area);
     cropped.composite(content, BlendMode::Normal, 1);
     return cropped;
+}
+
+TracedText::TracedText(const TextField& field, const Matrix& matrix, const Rect& area)
+    : canvas(area), _color(field.format().color) {
+    canvas.clipTo(field.localBounds(), matrix);
+    traceGlyphs(canvas, field, matrix);
+}
+
+void TracedText::fill() {
+    fillGlyphs(canvas, _color);
 }
 
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality) {

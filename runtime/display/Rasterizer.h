@@ -2,6 +2,7 @@
 
 #include "runtime/display/Canvas.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/TextField.h"
 
 namespace runtime {
 
@@ -23,6 +24,18 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
 /// safe on any thread, the filters of that scale and the area.
 Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
 Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scale, const Rect& area);
+/// `rasterize` of a text field without filters or a window, in two halves, since only the main thread can lay text
+/// out: on this one its glyphs are traced on the canvas, and then `fill`, safe on any thread, fills them there.
+struct TracedText {
+    TracedText(const TextField& field, const Matrix& matrix, const Rect& area);
+    /// Once.
+    void fill();
+
+    Canvas canvas;
+
+private:
+    Color _color;
+};
 /// The same for a bitmap of these pixels without filters or a window, which `matrix` places. Safe on any thread.
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality);
 

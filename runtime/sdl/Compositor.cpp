@@ -78,7 +78,7 @@ void Compositor::warmUp() {
     _textures.clear();
 }
 
-void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
+void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes, const Await& await) {
     // A GPU that has no texture to give for the frame paints straight on the screen, all of it every time.
     if (!_frame || screen != _screen) {
         makeFrame(screen);
@@ -86,7 +86,7 @@ void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes) {
     const Rect damage = damageBetween(_strokes, strokes);
     _strokes = std::move(strokes);
     if (!damage.isEmpty()) {
-        _hasGpu ? repaintOnGpu(damage) : repaintOnCpu(damage);
+        _hasGpu ? repaintOnGpu(damage) : repaintOnCpu(damage, await);
     }
     present();
 }
@@ -223,7 +223,7 @@ void Compositor::makeFrame(const Rect& screen) {
     }
 }
 
-void Compositor::repaintOnCpu(const Rect& damage) {
+void Compositor::repaintOnCpu(const Rect& damage, const Await& await) {
     for (const Stroke& stroke : _strokes) {
         const Rect area = stroke.area.intersected(damage);
         if (area.isEmpty()) {
@@ -231,6 +231,9 @@ void Compositor::repaintOnCpu(const Rect& damage) {
         }
         const Canvas::Clip clip(*_canvas, area, {});
         if (stroke.picture) {
+            if (await) {
+                await(*stroke.picture);
+            }
             _canvas->paint(*stroke.picture, stroke.matrix, Quality::Draft, stroke.blend, stroke.alpha);
         } else {
             _canvas->setColor(stroke.color, stroke.alpha);

@@ -45,8 +45,10 @@ public:
     /// With a GPU: prepares the textures of strokes that a later frame may paint, ahead of need, as `prepare` does, and
     /// keeps them until the next call. Answers whether all are ready.
     bool prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner);
+    /// Before a picture is painted, `await` is called with it, for one that is still being drawn elsewhere.
+    using Await = std::function<void(const Canvas&)>;
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
-    void paint(const Rect& screen, std::vector<Stroke> strokes);
+    void paint(const Rect& screen, std::vector<Stroke> strokes, const Await& await = {});
     /// Shows the last frame again, unless the target still shows it as the last paint left it. Answers whether it drew.
     bool showLastFrame();
     /// The next frame is repainted whole, and shown again in full: something may have drawn over the target.
@@ -76,7 +78,7 @@ private:
     /// Whether a texture serves neither the frame on the screen nor the strokes ahead.
     template <typename Entry>
     bool isUnused(const Entry& entry) const;
-    void repaintOnCpu(const Rect& damage);
+    void repaintOnCpu(const Rect& damage, const Await& await);
     void repaintOnGpu(const Rect& damage);
 
     SDL_Renderer& _target;

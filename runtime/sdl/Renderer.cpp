@@ -4,6 +4,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Rasterizer.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
 
 #include <array>
 #include <chrono>
@@ -133,7 +134,19 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
         _hasShownNothingNew = !_compositor.showLastFrame();
     } else {
         _hasShownNothingNew = false;
-        _compositor.paint(_screen, std::move(_strokes));
+        _compositor.paint(_screen, std::move(_strokes), [this](const Canvas& picture) { finishFilling(&picture); });
+        finishFilling();
+    }
+}
+
+void Renderer::finishFilling(const Canvas* picture) {
+    for (auto& [canvas, work] : _filling) {
+        if (!picture || canvas == picture) {
+            work.finish();
+        }
+    }
+    if (!picture) {
+        _filling.clear();
     }
 }
 
@@ -400,6 +413,14 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
                      [content, filters = object.filters(), scale = matrix.scale(), area]() -> std::optional<Canvas> {
                          return applyFilters(std::move(*content), filters, scale, area);
                      });
+    } else if (const auto* text = dynamic_cast<const TextField*>(&object);
+               text && _preparation == Preparation::Background && !_compositor.hasGpu() && object.filters().empty() &&
+               !object.scrollRect()) {
+        // Filling the glyphs takes longest, and needs only what has been traced: a worker fills them while this thread
+        // goes on, and the compositor waits for them only once it comes to paint them.
+        auto traced = std::make_shared<TracedText>(*text, matrix, area);
+        stamp = std::shared_ptr<const Canvas>(traced, &traced->canvas);
+        _filling.emplace_back(stamp.get(), SharedWork(background(), _jobs, [traced] { traced->fill(); }));
     } else {
         stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
     }

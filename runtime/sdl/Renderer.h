@@ -154,6 +154,8 @@ private:
     /// On the pass ahead: whether a stamp or a warped picture of `area` is made ready, which then takes its bytes
     /// from the budget. One that is not lets go of what the memo held.
     bool takesAheadBudget(const Rect& area, Memo& memo);
+    /// Returns once the stamp whose glyphs are being filled is done, or all of them without one.
+    void finishFilling(const Canvas* picture = nullptr);
     /// Whether a picture placed so is drawn from its decoded pixels even when it does not move.
     bool warpsAtRest(const Picture& picture, const Matrix& placement) const;
 
@@ -187,6 +189,8 @@ private:
     bool _waiting = false;
     bool _hasShownNothingNew = false;
     std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(4);
+    /// Stamps of text that a worker fills meanwhile, which no frame has painted yet.
+    std::vector<std::pair<const Canvas*, SharedWork>> _filling;
     /// The main thread's time for stamps on this frame.
     std::chrono::steady_clock::duration _rasterised{};
     /// What a stamp has lately cost the main thread, in nanoseconds for each pixel of its area.

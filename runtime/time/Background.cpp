@@ -6,6 +6,7 @@
 #include <list>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -162,6 +163,49 @@ void Background::stop() {
     _state->queued.clear();
     _state->queuedAheadOfNeed.clear();
     _state->finished.clear();
+}
+
+struct SharedWork::State {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::function<void()> work;
+    bool isTaken = false;
+    bool isDone = false;
+
+    /// Does the work, unless another thread has taken it.
+    void take() {
+        {
+            const std::lock_guard lock(mutex);
+            if (std::exchange(isTaken, true)) {
+                return;
+            }
+        }
+        // What it holds goes with the state, on the main thread, as with any job.
+        work();
+        {
+            const std::lock_guard lock(mutex);
+            isDone = true;
+        }
+        finished.notify_all();
+    }
+};
+
+SharedWork::SharedWork(Background& background, const Lifetime& owner, std::function<void()> work)
+    : _state(std::make_shared<State>()) {
+    _state->work = std::move(work);
+    background.run(
+        owner,
+        [state = _state] {
+            state->take();
+            return true;
+        },
+        [](bool) {});
+}
+
+void SharedWork::finish() {
+    _state->take();
+    std::unique_lock lock(_state->mutex);
+    _state->finished.wait(lock, [this] { return _state->isDone; });
 }
 
 } // namespace runtime

@@ -59,4 +59,19 @@ private:
     std::unique_ptr<State> _state;
 };
 
+/// Work that a worker may take up, unless the thread that needs it done gets there first and does it itself: that
+/// thread never waits for a worker to come free, only for one that has begun.
+class SharedWork {
+public:
+    /// Queues `work`, which must not throw and touches only what it owns, for `background` on behalf of `owner`.
+    SharedWork(Background& background, const Lifetime& owner, std::function<void()> work);
+
+    /// Returns once the work is done, having done it on this thread if no worker had begun it.
+    void finish();
+
+private:
+    struct State;
+    std::shared_ptr<State> _state;
+};
+
 } // namespace runtime

@@ -302,6 +302,24 @@ TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheS
     EXPECT_TRUE(std::ranges::equal(whole.pixels(), Offscreen({60, 40}).draw(stage()).pixels()));
 }
 
+TEST_F(Pictures, TextThatAWorkerFillsWhileTheFramePaintsShowsOnThatFrameAsDrawnInline) {
+    stage().resize({90, 60});
+    Offscreen background({90, 60}, Renderer::Preparation::Background);
+    // Laying out the first text loads its font, which may take longer than a share.
+    background.renderer().setRasterisingShare(std::chrono::seconds(1));
+    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{90, 60}, Pixel{10, 20, 30, 255}, 1));
+    rest(background);
+    auto& boxed = stage().emplaceChild<TextField>(
+        "Wrapped within a box", TextFormat{.size = 9, .color = 0xFFE0A0, .wordWrap = true, .border = 0x40C0FF});
+    boxed.setBox(50, 40);
+    boxed.setPosition({3.3, 2.6});
+    stage().emplaceChild<TextField>("Beneath", TextFormat{.size = 7}).setPosition({40.5, 45.25});
+
+    const Image frame = background.draw(stage());
+    EXPECT_FALSE(background.renderer().isWaiting());
+    EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({90, 60}).draw(stage()).pixels()));
+}
+
 TEST_F(Pictures, ABackgroundRendererRasterisesAtLeastOneStampOnEachFrameWithAShare) {
     stage().resize({60, 40});
     Offscreen background({60, 40}, Renderer::Preparation::Background);

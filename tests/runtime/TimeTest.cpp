@@ -144,5 +144,25 @@ TEST_F(Time, OnlyAFewHeavyJobsRunAtOnceAndLightOnesPassThoseThatWait) {
     EXPECT_EQ(calls.size(), 2 * Background::MOST_HEAVY + 1);
 }
 
+TEST_F(Time, SharedWorkIsDoneOnceAndByTheTimeItsFinishReturns) {
+    // Slow enough that workers are still at some of it when it is finished, while the rest has not begun.
+    std::array<std::atomic<int>, 24> doings{};
+    std::array<std::atomic<bool>, 24> isDone{};
+    std::vector<SharedWork> works;
+    for (std::size_t work = 0; work < doings.size(); ++work) {
+        works.emplace_back(background(), sprite, [&, work] {
+            ++doings.at(work);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            isDone.at(work) = true;
+        });
+    }
+    for (std::size_t work = 0; work < works.size(); ++work) {
+        works[work].finish();
+        EXPECT_TRUE(isDone.at(work)) << work;
+    }
+    settle();
+    EXPECT_TRUE(std::ranges::all_of(doings, [](const auto& count) { return count == 1; }));
+}
+
 } // namespace
 } // namespace runtime
