@@ -45,7 +45,8 @@ public:
     /// With a GPU: prepares the textures of strokes that a later frame may paint, ahead of need, as `prepare` does, and
     /// keeps them until the next call. Answers whether all are ready.
     bool prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner);
-    /// Before a picture is painted, `await` is called with it, for one that is still being drawn elsewhere.
+    /// Without a GPU, `await` is called with each picture before it is painted, for one that is still being drawn
+    /// elsewhere. With one, the pictures must be whole before `prepare`, which hands them to the background.
     using Await = std::function<void(const Canvas&)>;
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
     void paint(const Rect& screen, std::vector<Stroke> strokes, const Await& await = {});
