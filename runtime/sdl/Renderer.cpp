@@ -207,7 +207,10 @@ std::shared_ptr<const Canvas> Renderer::stampAhead(Picture& picture, Memo& memo,
         _aheadWaits = _aheadWaits || !memo.decodedApart;
         return nullptr;
     }
-    memo.decodedApart = true;
+    // A stamp that was waiting for the evicted pixels would only give up: this one decodes its own.
+    if (!std::exchange(memo.decodedApart, true)) {
+        memo.job.reset();
+    }
     return prepared(memo, matrix, area, stampOf(picture.decoderApart(), picture.density(), matrix, area),
                     Background::Weight::Heavy);
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <future>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -92,6 +93,34 @@ protected:
         EXPECT_FALSE(background.renderer().isWaiting());
         EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen(stage().size()).draw(stage()).pixels()));
     }
+
+    /// Work ahead of need that holds back the rest of it, which runs one job at a time, until it is let go of.
+    class HeldWorkAhead {
+    public:
+        HeldWorkAhead() {
+            background().run(
+                _owner,
+                [done = _done.get_future().share()] {
+                    done.wait();
+                    return true;
+                },
+                [](bool) {}, Background::Priority::AheadOfNeed);
+        }
+        HeldWorkAhead(const HeldWorkAhead&) = delete;
+        HeldWorkAhead& operator=(const HeldWorkAhead&) = delete;
+        ~HeldWorkAhead() { letGo(); }
+
+        void letGo() {
+            if (!std::exchange(_isLetGo, true)) {
+                _done.set_value();
+            }
+        }
+
+    private:
+        std::promise<void> _done;
+        Lifetime _owner;
+        bool _isLetGo = false;
+    };
 
     std::atomic<int> decodes = 0;
 };
@@ -444,20 +473,12 @@ TEST_F(Pictures, WhatWasKeptForTheViewsAheadGoesOnceNoneAreLeftWithoutWaitingFor
     ASSERT_FALSE(stamp.expired()) << "kept for the view ahead";
 
     // The room is left while the next scene's work ahead of need is under way.
-    std::promise<void> nextSceneAhead;
-    const Lifetime owner;
-    background().run(
-        owner,
-        [done = nextSceneAhead.get_future().share()] {
-            done.wait();
-            return true;
-        },
-        [](bool) {}, Background::Priority::AheadOfNeed);
+    HeldWorkAhead nextSceneAhead;
     stage().setAhead({});
     screen.draw(stage());
     support::waitUntil([&stamp] { return stamp.expired(); });
     EXPECT_TRUE(stamp.expired());
-    nextSceneAhead.set_value();
+    nextSceneAhead.letGo();
     settle();
 }
 
@@ -499,6 +520,31 @@ TEST_F(Pictures, AViewAheadWhosePictureCantStayDecodedHasItDecodedForItsStampAlo
     EXPECT_EQ(decodes, 2) << "into the cache, and then for the stamp";
     EXPECT_FALSE(bitmap.picture()->isReady());
     expectWholeAtOnce(background, place, view);
+}
+
+TEST_F(Pictures, AViewAheadWhosePictureGoesWhileItsStampWaitsHasItDecodedForTheStampAlone) {
+    // Room for one decoded picture.
+    pictures().setBudget(PICTURE_BYTES);
+    const auto [place, view, bitmap] = makeOnePictureView();
+    Offscreen screen(stage().size(), Renderer::Preparation::Background);
+    Renderer& renderer = screen.renderer();
+    const PicturePtr& shown = bitmap.picture();
+    stage().setAhead({{view, place.weak_from_this()}});
+    screen.draw(stage());
+    renderer.workAhead(stage());
+    settle();
+    ASSERT_TRUE(shown->isReady());
+
+    // Its stamp waits behind other work ahead of need, and another picture takes its place in the cache meanwhile.
+    HeldWorkAhead otherWork;
+    renderer.workAhead(stage());
+    makePicture({1, 0, 0, 255})->pixels();
+    ASSERT_FALSE(shown->isReady());
+    renderer.workAhead(stage());
+    otherWork.letGo();
+    settle();
+    rest(screen);
+    expectWholeAtOnce(screen, place, view);
 }
 
 /// The pixels decoded for the rasteriser are those of the decoded image, premultiplied; and there are either both or
