@@ -323,9 +323,13 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
         return;
     }
     Memo& memo = recall(object, context);
-    const bool leavesRest = memo.stamp && memo.stamp->quality == Quality::Fine && memo.stamp->matrix == memo.lastMatrix;
-    // What is ahead is made as it will stand.
-    const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame;
+    auto& stamp = memo.stamp;
+    const bool exact =
+        stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
+    const bool leavesRest = stamp && stamp->quality == Quality::Fine && stamp->matrix == memo.lastMatrix;
+    // What is ahead is made as it will stand. What has come at once to where its fine stamp stands, as a scene does
+    // when a close-up over it closes with no zoom, is at rest there.
+    const bool moving = std::exchange(memo.lastMatrix, matrix) != matrix && _pass == Pass::Frame && !exact;
     if (picture && warp(*picture, memo, context, moving)) {
         // A small bitmap that has just left its place, as an item does when the inventory closes up, may well stay
         // where it now is. Its stamp there is made at once, so that the frame after this draft has less to wait for.
@@ -339,9 +343,6 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
     }
     _drafted = _drafted || moving;
 
-    auto& stamp = memo.stamp;
-    const bool exact =
-        stamp && stamp->matrix == matrix && stamp->picture->area() == needed && stamp->quality == Quality::Fine;
     const bool slides = stamp && moving && stamp->isWhole && differOnlyInPlace(stamp->matrix, matrix);
     if (_pass == Pass::Ahead && !takesAheadBudget(needed, memo)) {
         return;

@@ -49,6 +49,16 @@ protected:
         ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
     }
 
+    /// A bitmap of a picture at that scale and place on a stage of 60x40, once `screen` has drawn all that it needs.
+    Bitmap& placeAtRest(Offscreen& screen, double scale, Point position) {
+        stage().resize({60, 40});
+        auto& bitmap = stage().emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
+        bitmap.setScale(scale);
+        bitmap.setPosition(position);
+        rest(screen);
+        return bitmap;
+    }
+
     struct Shown {
         /// Whether the first frame left the last one on the screen.
         bool waited;
@@ -269,12 +279,8 @@ TEST_F(Pictures, ABackgroundRendererLeavesTheLastFrameUntilAllIsReadyThenDrawsTh
 }
 
 TEST_F(Pictures, ASmallBitmapThatLeavesItsPlaceHasItsStampThereMadeWhileItsDraftShows) {
-    stage().resize({60, 40});
     Offscreen background({60, 40}, Renderer::Preparation::Background);
-    auto& item = stage().emplaceChild<Bitmap>(makePicture({200, 100, 0, 255}));
-    item.setScale(1.7);
-    item.setPosition({3.25, 4.5});
-    rest(background);
+    Bitmap& item = placeAtRest(background, 1.7, {3.25, 4.5});
 
     // As an item does when the one above it leaves the inventory.
     item.setY(20.75);
@@ -285,6 +291,21 @@ TEST_F(Pictures, ASmallBitmapThatLeavesItsPlaceHasItsStampThereMadeWhileItsDraft
     EXPECT_FALSE(background.renderer().isWaiting());
     EXPECT_FALSE(background.renderer().needsFrame(stage()));
     EXPECT_TRUE(std::ranges::equal(atRest.pixels(), Offscreen(stage().size()).draw(stage()).pixels()));
+}
+
+TEST_F(Pictures, ABitmapThatComesBackAtOnceToWhereItsStampStandsShowsItWithNoDraft) {
+    Offscreen background({60, 40}, Renderer::Preparation::Background);
+    Bitmap& bitmap = placeAtRest(background, 3.3, {1.5, 2.25});
+
+    // As the scene beneath a close-up does: it moves, and then comes back as the close-up closes with no zoom.
+    bitmap.setPosition({7.75, 2.25});
+    background.draw(stage());
+    ASSERT_TRUE(background.renderer().wasDraft());
+    bitmap.setPosition({1.5, 2.25});
+    const Image back = background.draw(stage());
+    EXPECT_FALSE(background.renderer().needsFrame(stage()));
+    EXPECT_TRUE(std::ranges::equal(back.pixels(), Offscreen(stage().size()).draw(stage()).pixels()));
+    settle();
 }
 
 // The frame before stays on the screen as it was presented, so one that waits has nothing to present, unless
