@@ -15,8 +15,10 @@ namespace runtime {
 
 namespace {
 
-/// Down to this many screen pixels for one of a picture's, the GPU's smoothing is as good as the rasteriser's.
-constexpr double SMOOTH_GPU_SCALE = 0.75;
+/// From this many screen pixels for one of a picture's up, the GPU's smoothing is as good as the rasteriser's, and a
+/// picture at rest is warped from its decoded pixels. One drawn smaller has a stamp of the size that it is drawn,
+/// which costs less to keep ahead of need than the decoded picture would.
+constexpr double SMOOTH_GPU_SCALE = 1;
 /// So that what changes on every frame, and takes longer than the share, still shows.
 constexpr int MOST_FRAMES_CUT_SHORT = 3;
 /// Stamps made, or pictures decoded for them, ahead at once.
@@ -227,6 +229,16 @@ void Renderer::askAhead(Picture& picture, Memo& memo) {
     }
 }
 
+void Renderer::keepAhead(const Stamp& stamp, const Context& context) {
+    const Rect& area = stamp.picture->area();
+    if (_spending == Spending::Counting) {
+        _counted += bytesOf(area);
+    } else if (_spending == Spending::Taking && _aheadBytes + bytesOf(area) <= AHEAD_BUDGET) {
+        _aheadBytes += bytesOf(area);
+        addStroke(context, area, {.picture = stamp.picture});
+    }
+}
+
 bool Renderer::takesAheadBudget(const Rect& area, Memo& memo) {
     const std::size_t bytes = bytesOf(area);
     if (_spending == Spending::Refusing || _aheadBytes + bytes > AHEAD_BUDGET) {
@@ -306,15 +318,23 @@ bool Renderer::fillPlainRect(const DisplayObject& object, const Context& context
 
 void Renderer::drawPicture(const DisplayObject& object, const Context& context, const Rect& area) {
     const Matrix& matrix = context.matrix;
+    Picture* picture = plainPicture(object);
     // What the frame draws as it will stand keeps its own stamp. What will stand elsewhere, as a scene does when a
     // close-up opens over it or closes, is made ready there too.
     if (_pass == Pass::Ahead) {
-        if (const auto drawn = _memos.find(&object);
-            drawn != _memos.end() && (drawn->second.image || standsAt(drawn->second, matrix))) {
-            return;
+        if (const auto drawn = _memos.find(&object); drawn != _memos.end()) {
+            const Memo& shown = drawn->second;
+            if (shown.image ? picture && warpsAtRest(*picture, matrix) : standsAt(shown, matrix)) {
+                return;
+            }
+            // The frame warps it meanwhile, as it does beneath a close-up that is zoomed over it, and paints its
+            // stamp no more. The view ahead keeps that stamp's texture, so that the close-up closes on a whole frame.
+            if (standsAt(shown, matrix) && shown.stamp->quality == Quality::Fine) {
+                keepAhead(*shown.stamp, context);
+                return;
+            }
         }
     }
-    Picture* picture = plainPicture(object);
     const bool fitsScreen = area.width <= _screen.width && area.height <= _screen.height;
     const Rect needed = fitsScreen ? area : area.intersected(_screen);
     // At rest, as ahead, a picture that is warped takes its decoded size, and any other its stamp's.

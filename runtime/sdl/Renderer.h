@@ -154,6 +154,8 @@ private:
     /// On the pass ahead: whether a stamp or a warped picture of `area` is made ready, which then takes its bytes
     /// from the budget. One that is not lets go of what the memo held.
     bool takesAheadBudget(const Rect& area, Memo& memo);
+    /// On the pass ahead: keeps the texture of a stamp that the frame holds but does not paint, within the budget.
+    void keepAhead(const Stamp& stamp, const Context& context);
     /// Returns once the stamp whose glyphs are being filled is done, or all of them without one.
     void finishFilling(const Canvas* picture = nullptr);
     /// Whether a picture placed so is drawn from its decoded pixels even when it does not move.
