@@ -229,27 +229,32 @@ void Renderer::askAhead(Picture& picture, Memo& memo) {
     }
 }
 
-void Renderer::keepAhead(const Stamp& stamp, const Context& context) {
-    const Rect& area = stamp.picture->area();
-    if (_spending == Spending::Counting) {
-        _counted += bytesOf(area);
-    } else if (_spending == Spending::Taking && _aheadBytes + bytesOf(area) <= AHEAD_BUDGET) {
-        _aheadBytes += bytesOf(area);
-        addStroke(context, area, {.picture = stamp.picture});
-    }
-}
-
-bool Renderer::takesAheadBudget(const Rect& area, Memo& memo) {
+bool Renderer::spendsAheadBudget(const Rect& area) {
     const std::size_t bytes = bytesOf(area);
     if (_spending == Spending::Refusing || _aheadBytes + bytes > AHEAD_BUDGET) {
-        // What is over the budget goes, kept or not, so that the likeliest views keep theirs.
-        memo.stamp.reset();
-        memo.image.reset();
-        memo.job.reset();
         return false;
     }
     _aheadBytes += bytes;
     return true;
+}
+
+void Renderer::keepAhead(const Stamp& stamp, const Context& context) {
+    if (_spending == Spending::Counting) {
+        _counted += bytesOf(stamp.picture->area());
+    } else if (spendsAheadBudget(stamp.picture->area())) {
+        addStamp(stamp, context);
+    }
+}
+
+bool Renderer::takesAheadBudget(const Rect& area, Memo& memo) {
+    if (spendsAheadBudget(area)) {
+        return true;
+    }
+    // What is over the budget goes, kept or not, so that the likeliest views keep theirs.
+    memo.stamp.reset();
+    memo.image.reset();
+    memo.job.reset();
+    return false;
 }
 
 bool Renderer::warpsAtRest(const Picture& picture, const Matrix& placement) const {
@@ -382,9 +387,13 @@ void Renderer::drawPicture(const DisplayObject& object, const Context& context, 
         _waiting = true;
         return;
     }
-    const Matrix shift{.tx = nearestPixelEdge(matrix.tx - stamp->matrix.tx),
-                       .ty = nearestPixelEdge(matrix.ty - stamp->matrix.ty)};
-    addStroke(context, shift.map(stamp->picture->area()), {.picture = stamp->picture, .matrix = shift});
+    addStamp(*stamp, context);
+}
+
+void Renderer::addStamp(const Stamp& stamp, const Context& context) {
+    const Matrix shift{.tx = nearestPixelEdge(context.matrix.tx - stamp.matrix.tx),
+                       .ty = nearestPixelEdge(context.matrix.ty - stamp.matrix.ty)};
+    addStroke(context, shift.map(stamp.picture->area()), {.picture = stamp.picture, .matrix = shift});
 }
 
 std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, Memo& memo, const Matrix& matrix,

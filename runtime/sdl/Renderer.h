@@ -131,6 +131,8 @@ private:
     bool fillPlainRect(const DisplayObject& object, const Context& context);
     void drawPicture(const DisplayObject& object, const Context& context, const Rect& area);
     void addStroke(const Context& context, const Rect& area, Stroke stroke);
+    /// The stroke of a stamp, moved by whole pixels to where the context places its object.
+    void addStamp(const Stamp& stamp, const Context& context);
     /// Whether the memo holds a stamp made for this placement.
     static bool standsAt(const Memo& memo, const Matrix& matrix);
     Memo& recall(const DisplayObject& object, const Context& context);
@@ -154,6 +156,8 @@ private:
     /// On the pass ahead: whether a stamp or a warped picture of `area` is made ready, which then takes its bytes
     /// from the budget. One that is not lets go of what the memo held.
     bool takesAheadBudget(const Rect& area, Memo& memo);
+    /// On the pass ahead: whether what `area` holds fits within what is left of the budget, which it then takes.
+    bool spendsAheadBudget(const Rect& area);
     /// On the pass ahead: keeps the texture of a stamp that the frame holds but does not paint, within the budget.
     void keepAhead(const Stamp& stamp, const Context& context);
     /// Returns once the stamp whose glyphs are being filled is done, or all of them without one.
