@@ -141,10 +141,14 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
     return applyFilters(rasterizeUnfiltered(object, matrix, area, quality), object.filters(), matrix.scale(), area);
 }
 
-Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality) {
+Rect unfilteredArea(const DisplayObject& object, const Matrix& matrix, const Rect& area) {
     // Content just outside the area may cast its shadow into it.
     const double reach = filterReach(object.filters(), matrix.scale());
-    Canvas canvas(area.inflated(reach).intersected(drawnArea(object, matrix)).united(area));
+    return area.inflated(reach).intersected(drawnArea(object, matrix)).united(area);
+}
+
+Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality) {
+    Canvas canvas(unfilteredArea(object, matrix, area));
     drawContent(canvas, object, matrix, quality);
     return canvas;
 }

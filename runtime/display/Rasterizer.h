@@ -23,6 +23,8 @@ Canvas rasterize(const DisplayObject& object, const Matrix& matrix, const Rect& 
 /// The two halves of `rasterize`: the object without its filters, over what they reach `area` from; and then,
 /// safe on any thread, the filters of that scale and the area.
 Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, const Rect& area, Quality quality);
+/// The area of the first half's canvas.
+Rect unfilteredArea(const DisplayObject& object, const Matrix& matrix, const Rect& area);
 Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scale, const Rect& area);
 /// `rasterize` of a text field without filters or a window, in two halves, since only the main thread can lay text
 /// out: on this one its glyphs are traced on the canvas, and then `fill`, safe on any thread, fills them there.

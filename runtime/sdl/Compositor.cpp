@@ -24,6 +24,13 @@ bool usesGpu(SDL_Renderer& renderer) {
     return (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
+/// Returns once the picture is whole.
+void finishPicture(const Compositor::Pending& pending, const Canvas& picture) {
+    if (const Compositor::Finish finish = pending ? pending(picture) : nullptr) {
+        finish();
+    }
+}
+
 /// Outside the answer, both lists put the same strokes on each pixel, in the same order.
 Rect damageBetween(std::span<const Stroke> one, std::span<const Stroke> other) {
     // A stroke that comes or goes shifts those above it, so they are matched from the top.
@@ -78,7 +85,7 @@ void Compositor::warmUp() {
     _textures.clear();
 }
 
-void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes, const Await& await) {
+void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes, const Pending& pending) {
     // A GPU that has no texture to give for the frame paints straight on the screen, all of it every time.
     if (!_frame || screen != _screen) {
         makeFrame(screen);
@@ -86,7 +93,7 @@ void Compositor::paint(const Rect& screen, std::vector<Stroke> strokes, const Aw
     const Rect damage = damageBetween(_strokes, strokes);
     _strokes = std::move(strokes);
     if (!damage.isEmpty()) {
-        _hasGpu ? repaintOnGpu(damage) : repaintOnCpu(damage, await);
+        _hasGpu ? repaintOnGpu(damage, pending) : repaintOnCpu(damage, pending);
     }
     present();
 }
@@ -123,12 +130,12 @@ bool Compositor::showLastFrame() {
     return true;
 }
 
-bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner) {
+bool Compositor::prepare(std::span<const Stroke> strokes, const Lifetime& owner, const Pending& pending) {
     if (!_hasGpu) {
         return true;
     }
     const auto start = std::chrono::steady_clock::now();
-    const bool ready = upload(strokes, owner, Background::Priority::Soon, fillUntil(start + UPLOAD_SHARE));
+    const bool ready = upload(strokes, owner, Background::Priority::Soon, fillUntil(start + UPLOAD_SHARE), pending);
     const bool putsOff = ready && !_hasPutOff && std::chrono::steady_clock::now() - start > PAINTS_AFTER_UPLOADING;
     _hasPutOff = putsOff;
     return ready && !putsOff;
@@ -156,7 +163,7 @@ bool Compositor::prepareAhead(std::span<const Stroke> strokes, const Lifetime& o
 }
 
 bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,
-                        const Fill& fill) {
+                        const Fill& fill, const Pending& pending) {
     bool ready = true;
     // Handing pixels to the GPU takes the main thread's time too, so only a share is handed over at once, and a large
     // texture takes several frames.
@@ -171,7 +178,11 @@ bool Compositor::upload(std::span<const Stroke> strokes, const Lifetime& owner, 
         if (isNew) {
             background().run(
                 owner,
-                [picture = stroke.picture, blend = stroke.blend, use = stroke.use] {
+                [picture = stroke.picture, blend = stroke.blend, use = stroke.use,
+                 finish = pending ? pending(*stroke.picture) : nullptr] {
+                    if (finish) {
+                        finish();
+                    }
                     return Texture::uploadForm(*picture, blend, use);
                 },
                 [made = upload.pixels](Block<std::uint32_t> pixels) { *made = std::move(pixels); }, priority);
@@ -223,7 +234,7 @@ void Compositor::makeFrame(const Rect& screen) {
     }
 }
 
-void Compositor::repaintOnCpu(const Rect& damage, const Await& await) {
+void Compositor::repaintOnCpu(const Rect& damage, const Pending& pending) {
     for (const Stroke& stroke : _strokes) {
         const Rect area = stroke.area.intersected(damage);
         if (area.isEmpty()) {
@@ -231,9 +242,7 @@ void Compositor::repaintOnCpu(const Rect& damage, const Await& await) {
         }
         const Canvas::Clip clip(*_canvas, area, {});
         if (stroke.picture) {
-            if (await) {
-                await(*stroke.picture);
-            }
+            finishPicture(pending, *stroke.picture);
             _canvas->paint(*stroke.picture, stroke.matrix, Quality::Draft, stroke.blend, stroke.alpha);
         } else {
             _canvas->setColor(stroke.color, stroke.alpha);
@@ -245,7 +254,7 @@ void Compositor::repaintOnCpu(const Rect& damage, const Await& await) {
     SDL_UpdateTexture(_frame.get(), &pixels, &_canvas->pixels()[pixels.y * width + pixels.x], width * 4);
 }
 
-void Compositor::repaintOnGpu(const Rect& damage) {
+void Compositor::repaintOnGpu(const Rect& damage, const Pending& pending) {
     const auto unused = [this](const auto& entry) { return isUnused(entry); };
     for (auto texture = _textures.begin(); texture != _textures.end();) {
         const auto next = std::next(texture);
@@ -264,7 +273,9 @@ void Compositor::repaintOnGpu(const Rect& damage) {
         if (const auto& picture = stroke.picture) {
             // After `prepare` the texture is there; a frame that must be complete at once makes it here.
             const TextureKey key = keyOf(stroke);
-            revive(key);
+            if (!_textures.contains(key) && !revive(key)) {
+                finishPicture(pending, *picture);
+            }
             _textures.try_emplace(key, _target, *picture, stroke.blend, stroke.use)
                 .first->second.draw(stroke.matrix, stroke.alpha);
         } else {

@@ -38,18 +38,21 @@ public:
     /// What the frame on the screen was painted from, bottom first, and the part of the window that it covers.
     std::span<const Stroke> strokes() const { return _strokes; }
     const Rect& screen() const { return _screen; }
+    /// Returns once a picture is whole. Safe on any thread.
+    using Finish = std::function<void()>;
+    /// For a picture that may still be being drawn elsewhere, what finishes it; null for one that is whole. It is
+    /// asked on this thread before the picture's pixels are first read, and what it answers is called on the thread
+    /// that reads them.
+    using Pending = std::function<Finish(const Canvas&)>;
     /// With a GPU: whether the textures of these strokes can be made at once. Those that can't are prepared in the
     /// background, tied to `owner`. False too when handing pixels over has taken much of this frame, unless the last
     /// frame was left for that: the next paints, and costs no more than any other.
-    bool prepare(std::span<const Stroke> strokes, const Lifetime& owner);
+    bool prepare(std::span<const Stroke> strokes, const Lifetime& owner, const Pending& pending = {});
     /// With a GPU: prepares the textures of strokes that a later frame may paint, ahead of need, as `prepare` does, and
-    /// keeps them until the next call. Answers whether all are ready.
+    /// keeps them until the next call. Answers whether all are ready. Their pictures must be whole.
     bool prepareAhead(std::span<const Stroke> strokes, const Lifetime& owner);
-    /// Without a GPU, `await` is called with each picture before it is painted, for one that is still being drawn
-    /// elsewhere. With one, the pictures must be whole before `prepare`, which hands them to the background.
-    using Await = std::function<void(const Canvas&)>;
     /// Fills the target with the strokes, bottom first. The first must be opaque and cover the screen.
-    void paint(const Rect& screen, std::vector<Stroke> strokes, const Await& await = {});
+    void paint(const Rect& screen, std::vector<Stroke> strokes, const Pending& pending = {});
     /// Shows the last frame again, unless the target still shows it as the last paint left it. Answers whether it drew.
     bool showLastFrame();
     /// The next frame is repainted whole, and shown again in full: something may have drawn over the target.
@@ -74,13 +77,13 @@ private:
     static Fill fillUntil(std::chrono::steady_clock::time_point end);
     /// Asks the background for the upload forms of the strokes' textures, and fills those that are ready while `fill`
     /// lets it. Answers whether all are there.
-    bool upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority,
-                const Fill& fill);
+    bool upload(std::span<const Stroke> strokes, const Lifetime& owner, Background::Priority priority, const Fill& fill,
+                const Pending& pending = {});
     /// Whether a texture serves neither the frame on the screen nor the strokes ahead.
     template <typename Entry>
     bool isUnused(const Entry& entry) const;
-    void repaintOnCpu(const Rect& damage, const Await& await);
-    void repaintOnGpu(const Rect& damage);
+    void repaintOnCpu(const Rect& damage, const Pending& pending);
+    void repaintOnGpu(const Rect& damage, const Pending& pending);
 
     SDL_Renderer& _target;
     bool _hasGpu;

@@ -131,25 +131,30 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
     }
     _lastMemos.clear();
     // The GPU's textures are prepared in the background too, but for a frame that must be complete at once.
-    _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs));
+    const Compositor::Pending filling = [this](const Canvas& picture) { return fillingOf(picture); };
+    _waiting = _waiting || (_preparation == Preparation::Background && !_compositor.prepare(_strokes, _jobs, filling));
     if (_waiting) {
         _hasShownNothingNew = !_compositor.showLastFrame();
     } else {
         _hasShownNothingNew = false;
-        _compositor.paint(_screen, std::move(_strokes), [this](const Canvas& picture) { finishFilling(&picture); });
+        _compositor.paint(_screen, std::move(_strokes), filling);
         finishFilling();
     }
 }
 
-void Renderer::finishFilling(const Canvas* picture) {
+Compositor::Finish Renderer::fillingOf(const Canvas& picture) const {
+    const auto filling = std::ranges::find(_filling, &picture, &std::pair<const Canvas*, SharedWork>::first);
+    if (filling == _filling.end()) {
+        return nullptr;
+    }
+    return [work = filling->second]() mutable { work.finish(); };
+}
+
+void Renderer::finishFilling() {
     for (auto& [canvas, work] : _filling) {
-        if (!picture || canvas == picture) {
-            work.finish();
-        }
+        work.finish();
     }
-    if (!picture) {
-        _filling.clear();
-    }
+    _filling.clear();
 }
 
 void Renderer::prepareAhead(std::span<const AheadView> views) {
@@ -439,18 +444,25 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
     }
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const Canvas> stamp;
+    // Of text, filling the glyphs takes longest, and needs only what has been traced: a worker fills them while this
+    // thread goes on.
+    const auto* text = dynamic_cast<const TextField*>(&object);
+    const bool fillsApart = text && _preparation == Preparation::Background && !object.scrollRect();
     if (filtersApart) {
-        auto content = std::make_shared<Canvas>(rasterizeUnfiltered(object, matrix, area, quality));
-        stamp =
-            prepared(memo, matrix, area,
-                     [content, filters = object.filters(), scale = matrix.scale(), area]() -> std::optional<Canvas> {
-                         return applyFilters(std::move(*content), filters, scale, area);
-                     });
-    } else if (const auto* text = dynamic_cast<const TextField*>(&object);
-               text && _preparation == Preparation::Background && !_compositor.hasGpu() && object.filters().empty() &&
-               !object.scrollRect()) {
-        // Filling the glyphs takes longest, and needs only what has been traced: a worker fills them while this thread
-        // goes on, and the compositor waits for them only once it comes to paint them.
+        auto traced =
+            fillsApart ? std::make_shared<TracedText>(*text, matrix, unfilteredArea(object, matrix, area)) : nullptr;
+        auto content = traced ? std::shared_ptr<Canvas>(traced, &traced->canvas)
+                              : std::make_shared<Canvas>(rasterizeUnfiltered(object, matrix, area, quality));
+        stamp = prepared(
+            memo, matrix, area,
+            [traced, content, filters = object.filters(), scale = matrix.scale(), area]() -> std::optional<Canvas> {
+                if (traced) {
+                    traced->fill();
+                }
+                return applyFilters(std::move(*content), filters, scale, area);
+            });
+    } else if (fillsApart) {
+        // The compositor waits for the glyphs only once it comes to paint them or to hand them to the GPU.
         auto traced = std::make_shared<TracedText>(*text, matrix, area);
         stamp = std::shared_ptr<const Canvas>(traced, &traced->canvas);
         _filling.emplace_back(stamp.get(), SharedWork(background(), _jobs, [traced] { traced->fill(); }));

@@ -160,8 +160,10 @@ private:
     bool spendsAheadBudget(const Rect& area);
     /// On the pass ahead: keeps the texture of a stamp that the frame holds but does not paint, within the budget.
     void keepAhead(const Stamp& stamp, const Context& context);
-    /// Returns once the stamp whose glyphs are being filled is done, or all of them without one.
-    void finishFilling(const Canvas* picture = nullptr);
+    /// What finishes a stamp whose glyphs are being filled, or null.
+    Compositor::Finish fillingOf(const Canvas& picture) const;
+    /// Returns once all the stamps whose glyphs are being filled are done.
+    void finishFilling();
     /// Whether a picture placed so is drawn from its decoded pixels even when it does not move.
     bool warpsAtRest(const Picture& picture, const Matrix& placement) const;
 

@@ -49,6 +49,14 @@ protected:
         ASSERT_FALSE(renderer.needsFrame(stage()) || renderer.hasWorkAhead());
     }
 
+    /// A plain picture over the whole stage, shown whole, for text to come over it on the next frame.
+    void showPlainScreenForText(Offscreen& screen) {
+        // Laying out the first text loads its font, which may take longer than a share.
+        screen.renderer().setRasterisingShare(std::chrono::seconds(1));
+        stage().emplaceChild<Bitmap>(std::make_shared<Image>(stage().size(), Pixel{10, 20, 30, 255}, 1));
+        rest(screen);
+    }
+
     /// A bitmap of a picture at that scale and place on a stage of 60x40, once `screen` has drawn all that it needs.
     Bitmap& placeAtRest(Offscreen& screen, double scale, Point position) {
         stage().resize({60, 40});
@@ -355,10 +363,7 @@ TEST_F(Pictures, ABackgroundRendererRasterisesTextAShareOnEachFrameThenDrawsTheS
 TEST_F(Pictures, TextThatAWorkerFillsWhileTheFramePaintsShowsOnThatFrameAsDrawnInline) {
     stage().resize({90, 60});
     Offscreen background({90, 60}, Renderer::Preparation::Background);
-    // Laying out the first text loads its font, which may take longer than a share.
-    background.renderer().setRasterisingShare(std::chrono::seconds(1));
-    stage().emplaceChild<Bitmap>(std::make_shared<Image>(Size{90, 60}, Pixel{10, 20, 30, 255}, 1));
-    rest(background);
+    showPlainScreenForText(background);
     auto& boxed = stage().emplaceChild<TextField>(
         "Wrapped within a box", TextFormat{.size = 9, .color = 0xFFE0A0, .wordWrap = true, .border = 0x40C0FF});
     boxed.setBox(50, 40);
@@ -368,6 +373,21 @@ TEST_F(Pictures, TextThatAWorkerFillsWhileTheFramePaintsShowsOnThatFrameAsDrawnI
     const Image frame = background.draw(stage());
     EXPECT_FALSE(background.renderer().isWaiting());
     EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({90, 60}).draw(stage()).pixels()));
+}
+
+TEST_F(Pictures, FilteredTextWhoseGlyphsAWorkerFillsShowsAsDrawnInline) {
+    stage().resize({90, 60});
+    Offscreen background({90, 60}, Renderer::Preparation::Background);
+    showPlainScreenForText(background);
+    // Wider than the screen, so only what is on it is rasterised; the glyphs beyond its edges still cast their glow
+    // and shadow over them.
+    auto& text = stage().emplaceChild<TextField>("Glowing past both edges", TextFormat{.size = 12, .color = 0xFFE0A0});
+    text.setPosition({-31.4, 20.6});
+    text.setFilters({GlowFilter{.color = 0x40C0FF, .blur = 4, .strength = 2},
+                     DropShadowFilter{.distance = 3, .angle = 45, .blur = 2}});
+
+    rest(background);
+    EXPECT_TRUE(std::ranges::equal(background.draw(stage()).pixels(), Offscreen({90, 60}).draw(stage()).pixels()));
 }
 
 TEST_F(Pictures, ABackgroundRendererRasterisesAtLeastOneStampOnEachFrameWithAShare) {
