@@ -2,7 +2,10 @@
 
 #include "runtime/Runtime.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 namespace runtime {
 
@@ -31,21 +34,57 @@ void finishPicture(const Compositor::Pending& pending, const Canvas& picture) {
     }
 }
 
-/// Outside the answer, both lists put the same strokes on each pixel, in the same order.
+/// Beyond this many pairs of strokes left to match, as when the scene changes, the rest is matched no further.
+constexpr std::size_t MOST_PAIRS_MATCHED = std::size_t{1} << 14;
+
+/// Outside the answer, both lists put the same strokes on each pixel, in the same order: the longest run of strokes
+/// that both hold in that order, and none of the others, whose areas make the answer. So a stroke that comes or goes
+/// costs its own area alone, and those that only shift above or below it cost nothing.
 Rect damageBetween(std::span<const Stroke> one, std::span<const Stroke> other) {
-    // A stroke that comes or goes shifts those above it, so they are matched from the top.
+    // Most frames change a few strokes among many that stay, at either end.
+    while (!one.empty() && !other.empty() && one.front() == other.front()) {
+        one = one.subspan(1);
+        other = other.subspan(1);
+    }
     while (!one.empty() && !other.empty() && one.back() == other.back()) {
         one = one.first(one.size() - 1);
         other = other.first(other.size() - 1);
     }
     Rect damage;
-    for (const auto& [strokes, others] : {std::pair(one, other), std::pair(other, one)}) {
-        for (std::size_t i = 0; i < strokes.size(); ++i) {
-            if (i >= others.size() || strokes[i] != others[i]) {
-                damage = damage.united(strokes[i].area);
-            }
+    const auto unite = [&damage](std::span<const Stroke> strokes) {
+        for (const Stroke& stroke : strokes) {
+            damage = damage.united(stroke.area);
+        }
+    };
+    if (one.size() * other.size() > MOST_PAIRS_MATCHED) {
+        unite(one);
+        unite(other);
+        return damage;
+    }
+    const std::size_t columns = other.size() + 1;
+    // How many strokes the two lists share in order, from each pair of places on.
+    std::vector<std::uint16_t> shared((one.size() + 1) * columns);
+    for (std::size_t i = one.size(); i-- > 0;) {
+        for (std::size_t j = other.size(); j-- > 0;) {
+            shared[i * columns + j] = one[i] == other[j]
+                                          ? shared[(i + 1) * columns + j + 1] + 1
+                                          : std::max(shared[(i + 1) * columns + j], shared[i * columns + j + 1]);
         }
     }
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < one.size() && j < other.size()) {
+        if (one[i] == other[j]) {
+            ++i;
+            ++j;
+        } else if (shared[(i + 1) * columns + j] >= shared[i * columns + j + 1]) {
+            damage = damage.united(one[i++].area);
+        } else {
+            damage = damage.united(other[j++].area);
+        }
+    }
+    unite(one.subspan(i));
+    unite(other.subspan(j));
     return damage;
 }
 

@@ -1,6 +1,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/ImageHeader.h"
 #include "runtime/display/TextField.h"
+#include "runtime/sdl/Compositor.h"
 #include "runtime/sdl/Offscreen.h"
 #include "runtime/sdl/Texture.h"
 #include "runtime/storage/Files.h"
@@ -179,6 +180,37 @@ TEST_F(Rendering, ATextureTakesTheBandsThatOneOfItsSizeLeftAndShowsItsOwnPicture
     EXPECT_THAT(frame.pixels(), testing::Each(IsColor(0, 0, 200)));
 }
 
+TEST_F(Rendering, AStrokeThatGoesCostsARepaintOfItsOwnAreaNotOfTheStrokesThatItShifts) {
+    constexpr Size SIZE{40, 10};
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
+    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    Compositor compositor(*target);
+    const Rect screen{0, 0, 40, 10};
+    const auto square = [](Pixel color, double x, double alpha) {
+        return Stroke{.area = {x, 1, 4, 4},
+                      .alpha = alpha,
+                      .picture = std::make_shared<const Canvas>(Image({4, 4}, color)),
+                      .matrix = {.tx = x, .ty = 1}};
+    };
+    // A veil over the whole screen, with an item beneath it and a button above it.
+    auto veil = std::make_shared<Canvas>(Image(SIZE, {0, 0, 200, 128}));
+    const Stroke ground{.area = screen};
+    const Stroke veiled{.area = screen, .picture = veil};
+    const Stroke item = square({200, 0, 0, 255}, 2, 1);
+    const Stroke button = square({0, 200, 0, 255}, 30, 1);
+    compositor.paint(screen, {ground, item, veiled, button});
+
+    // Strokes never change once painted, so a part that is painted again shows what the veil has become.
+    *veil = Canvas(Image(SIZE, {200, 200, 0, 128}));
+    Stroke pressed = button;
+    pressed.alpha = 0.5;
+    compositor.paint(screen, {ground, veiled, pressed});
+    Image frame(SIZE);
+    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), SIZE.width * 4);
+    EXPECT_THAT(frame.at(3, 2), IsColor(100, 100, 0)) << "where the item was";
+    EXPECT_THAT(frame.at(15, 8), IsColor(0, 0, 100)) << "beyond both";
+}
+
 TEST_F(Rendering, ALargeTextureShowsEveryRowOnceAcrossTheSeamsOfItsStorage) {
     // Rows of 4 KB, so that its storage is made in several parts, which the fill's steps cross.
     constexpr Size SIZE{1024, 600};
@@ -295,6 +327,11 @@ TEST_F(Rendering, RepaintingOnlyWhatHasChangedGivesTheSameFrameAsRepaintingAll) 
         },
         [&] { clipped.setRotation(20); },
         [&] { high.setY(70.3); },
+        // One goes from beneath the others while the one on top changes.
+        [&] {
+            low.setVisible(false);
+            high.setAlpha(0.7);
+        },
         [&] { high.removeFromParent(); },
     };
     draw();
