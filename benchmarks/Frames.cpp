@@ -178,6 +178,8 @@ public:
     const std::string& scene() const { return _scene; }
     /// Whether the tweens have ended on this turn. The frame after it replaces the drafts of what moved.
     bool cameToRest() const { return _cameToRest; }
+    /// How often the tweens have ended since the step began, this turn included.
+    int restsOfStep() const { return _rests; }
     /// The seconds of the frame on the screen, drawn bare in the same window.
     std::optional<double> timeBareFrame() const { return _screen->timeBareFrame(); }
 
@@ -200,6 +202,7 @@ private:
         _step = command.place;
         _turns = 0;
         _changedAt = 0;
+        _rests = 0;
         _pressedAt.reset();
         _restedAt.reset();
         startWork(false);
@@ -256,6 +259,7 @@ private:
             _restedAt.reset();
         }
         _cameToRest = std::exchange(_wasTweening, isTweening()) && !_wasTweening;
+        _rests += _cameToRest ? 1 : 0;
         const double turn = now() - _start;
         if (drawsFrame(*this, _renderer)) {
             draw(turn);
@@ -302,6 +306,7 @@ private:
     std::string _sceneOfStep;
     int _turns = 0;
     int _changedAt = 0;
+    int _rests = 0;
     bool _wasTweening = false;
     bool _cameToRest = false;
     bool _isPausing = false;
@@ -447,6 +452,20 @@ constexpr int FIRST_FRAMES = 2;
 /// Of the other frames that are due, in software.
 constexpr int SAMPLED_FRAME = 30;
 
+/// The same frame of a step in every play of it, whatever it took to get there: one of the first frames of the step or
+/// of those after a change of the scene on display, or the one after the tweens ended, whichever it is first; else the
+/// frame sampled on that turn. A play whose pictures come later has more turns before the scene changes or the tweens
+/// end, and would otherwise have such a frame counted as another.
+std::string frameOfStep(const Play& play) {
+    if (play.turnsOfStep() >= FIRST_FRAMES && play.turnsSinceChange() < FIRST_FRAMES) {
+        return fmt::format("{}/{} into {}", play.step(), play.turnsSinceChange(), play.scene());
+    }
+    if (play.turnsOfStep() >= FIRST_FRAMES && play.cameToRest()) {
+        return fmt::format("{}/rest {}", play.step(), play.restsOfStep());
+    }
+    return fmt::format("{}/{}", play.step(), play.turnsOfStep());
+}
+
 /// Drawing every frame at 1920x1080 would take the better part of an hour, since most steps start a zoom, a fade or
 /// a flight of a second or more. So these are drawn: the first frames of each step (the tap's own, and the one that
 /// starts its animations), the first frames after each change of the scene on display, and the first frame after the
@@ -457,15 +476,15 @@ const Figures& wholeGameFrames() {
             return play.turnsOfStep() < FIRST_FRAMES || play.turnsSinceChange() < FIRST_FRAMES || play.cameToRest() ||
                    (renderer == SOFTWARE && play.turnsOfStep() % SAMPLED_FRAME == 0);
         };
-        // A turn of work ahead is a moment like a frame, told apart by its label.
-        const auto noteMoment = [&figures](std::string_view kind) {
-            return [&figures, kind](const Play& play, std::size_t renderer, double seconds) {
-                figures.at(renderer).note(play, fmt::format("{}/{}", play.step(), play.turnsOfStep()), seconds,
-                                          fmt::format("{}, {}{}", play.step(), play.scene(), kind));
-            };
+        play.drawn = [&figures](const Play& play, std::size_t renderer, double seconds) {
+            figures.at(renderer).note(play, frameOfStep(play), seconds,
+                                      fmt::format("{}, {}", play.step(), play.scene()));
         };
-        play.drawn = noteMoment("");
-        play.workedAhead = noteMoment(", ahead");
+        // A turn of work ahead is a moment like a frame, told apart by its label.
+        play.workedAhead = [&figures](const Play& play, std::size_t renderer, double seconds) {
+            figures.at(renderer).note(play, fmt::format("{}/{}, ahead", play.step(), play.turnsOfStep()), seconds,
+                                      fmt::format("{}, {}, ahead", play.step(), play.scene()));
+        };
     });
     return figures;
 }

@@ -32,9 +32,11 @@ Tap to the new scene: the same plays with animation off; a renderer draws until 
   command. For each tap or key that changes the scene on display (not the one that finishes a room), from the press
   until the end of the first frame that shows the new scene whole, after which the renderer needs no other. What the
   background does ahead of need, for the taps after it, does not count.
-Both: each moment counts with its best play. After a play of all the routes, the route of each renderer's slowest
-  moment, and of each of the 10 slowest that have their layers drawn bare, is played again up to that moment, in a
-  game of its own, until each is the best of three (at most 40 rounds, as other moments may come among them).
+Both: each moment counts with its best play; a frame is the same moment in every play by what it is to its step
+  (the first, the first after a change of scene, the one after the tweens ended), however many turns came before.
+  After a play of all the routes, the route of each renderer's slowest moment, and of each of the 10 slowest that
+  have their layers drawn bare, is played again up to that moment, in a game of its own, until each is the best of
+  three (at most 40 rounds, as other moments may come among them).
 Against its layers drawn bare: right after a moment that is among the 20 slowest so far, in the same window, the
   layers of the frame on the screen (for a tap, of the frame that shows the new scene whole) are painted again whole
   by a compositor of their own: the same rasterised pictures at the same places, blends and alphas, already decoded
