@@ -109,14 +109,31 @@ TEST_F(Rendering, ScaledTilesMeetWithoutSeamsOrFringesInMotionAndAtRest) {
     }
 }
 
+/// An SDL renderer that draws on a surface of that size, black at first, and what it has drawn there.
+class SoftwareTarget {
+public:
+    explicit SoftwareTarget(Size size)
+        : _size(size), _surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888)),
+          _renderer(SDL_CreateSoftwareRenderer(_surface.get())) {}
+
+    SDL_Renderer& renderer() const { return *_renderer; }
+    Image read() const {
+        Image frame(_size);
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), _size.width * 4);
+        return frame;
+    }
+
+private:
+    Size _size;
+    Surface _surface;
+    Handle<SDL_Renderer, SDL_DestroyRenderer> _renderer;
+};
+
 /// What a texture of that size that `make` hands over shows, drawn where its picture lies over black.
 Image shownByTexture(Size size, double alpha, const std::function<Texture(SDL_Renderer&)>& make) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGB888));
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-    make(*target).draw({}, alpha);
-    Image frame(size);
-    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), size.width * 4);
-    return frame;
+    const SoftwareTarget target(size);
+    make(target.renderer()).draw({}, alpha);
+    return target.read();
 }
 
 TEST_F(Rendering, ATextureFilledABandAtATimeShowsTheSameAsOneFilledAtOnce) {
@@ -155,13 +172,12 @@ TEST_F(Rendering, ATextureTakesTheBandsThatOneOfItsSizeLeftAndShowsItsOwnPicture
     // Rows of 4 KB: bands of 256, 256 and 88 rows.
     constexpr Size SIZE{1024, 600};
     constexpr Size BAND{1024, 256};
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    const SoftwareTarget target(SIZE);
     SpareTextures spares(std::size_t{2} << 20);
     const auto filled = [&](Pixel color) {
         const Canvas canvas(Image(SIZE, color));
-        auto texture =
-            std::make_unique<Texture>(*target, canvas, BlendMode::Normal, Texture::Use::Copy, nullptr, &spares);
+        auto texture = std::make_unique<Texture>(target.renderer(), canvas, BlendMode::Normal, Texture::Use::Copy,
+                                                 nullptr, &spares);
         texture->fill(Texture::uploadForm(canvas, BlendMode::Normal, Texture::Use::Copy).get(),
                       canvas.pixels().size_bytes());
         return texture;
@@ -175,16 +191,13 @@ TEST_F(Rendering, ATextureTakesTheBandsThatOneOfItsSizeLeftAndShowsItsOwnPicture
     EXPECT_FALSE(spares.take(BAND));
     EXPECT_FALSE(spares.take({1024, 88}));
     second->draw({}, 1);
-    Image frame(SIZE);
-    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), SIZE.width * 4);
-    EXPECT_THAT(frame.pixels(), testing::Each(IsColor(0, 0, 200)));
+    EXPECT_THAT(target.read().pixels(), testing::Each(IsColor(0, 0, 200)));
 }
 
 TEST_F(Rendering, AStrokeThatGoesCostsARepaintOfItsOwnAreaNotOfTheStrokesThatItShifts) {
     constexpr Size SIZE{40, 10};
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, SIZE.width, SIZE.height, 32, SDL_PIXELFORMAT_RGB888));
-    const Handle<SDL_Renderer, SDL_DestroyRenderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-    Compositor compositor(*target);
+    const SoftwareTarget target(SIZE);
+    Compositor compositor(target.renderer());
     const Rect screen{0, 0, 40, 10};
     const auto square = [](Pixel color, double x, double alpha) {
         return Stroke{.area = {x, 1, 4, 4},
@@ -205,8 +218,7 @@ TEST_F(Rendering, AStrokeThatGoesCostsARepaintOfItsOwnAreaNotOfTheStrokesThatItS
     Stroke pressed = button;
     pressed.alpha = 0.5;
     compositor.paint(screen, {ground, veiled, pressed});
-    Image frame(SIZE);
-    SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), SIZE.width * 4);
+    const Image frame = target.read();
     EXPECT_THAT(frame.at(3, 2), IsColor(100, 100, 0)) << "where the item was";
     EXPECT_THAT(frame.at(15, 8), IsColor(0, 0, 100)) << "beyond both";
 }
