@@ -457,11 +457,13 @@ constexpr int SAMPLED_FRAME = 30;
 /// frame sampled on that turn. A play whose pictures come later has more turns before the scene changes or the tweens
 /// end, and would otherwise have such a frame counted as another.
 std::string frameOfStep(const Play& play) {
-    if (play.turnsOfStep() >= FIRST_FRAMES && play.turnsSinceChange() < FIRST_FRAMES) {
-        return fmt::format("{}/{} into {}", play.step(), play.turnsSinceChange(), play.scene());
-    }
-    if (play.turnsOfStep() >= FIRST_FRAMES && play.cameToRest()) {
-        return fmt::format("{}/rest {}", play.step(), play.restsOfStep());
+    if (play.turnsOfStep() >= FIRST_FRAMES) {
+        if (play.turnsSinceChange() < FIRST_FRAMES) {
+            return fmt::format("{}/{} into {}", play.step(), play.turnsSinceChange(), play.scene());
+        }
+        if (play.cameToRest()) {
+            return fmt::format("{}/rest {}", play.step(), play.restsOfStep());
+        }
     }
     return fmt::format("{}/{}", play.step(), play.turnsOfStep());
 }
