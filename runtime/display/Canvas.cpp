@@ -1,6 +1,7 @@
 #include "runtime/display/Canvas.h"
 
 #include <cmath>
+#include <utility>
 
 namespace runtime {
 
@@ -45,17 +46,24 @@ Canvas::Clip::Clip(Canvas& canvas, const std::optional<Rect>& rect, const Matrix
     }
 }
 
-Canvas::Canvas(const Rect& area)
-    : _area(area), _pixels(makeBlock<PackedPixel>(pixelCount())),
-      _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(_pixels.get()), CAIRO_FORMAT_ARGB32,
+Canvas::Canvas(const Rect& area, Block<PackedPixel> owned, PackedPixel* pixels)
+    : _area(area), _owned(std::move(owned)), _pixels(_owned ? _owned.get() : pixels),
+      _surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(_pixels), CAIRO_FORMAT_ARGB32,
                                                    size().width, size().height, size().width * 4)),
       _context(cairo_create(_surface.get())) {
     // Cairo would skip a surface that it has never drawn on itself.
     cairo_surface_mark_dirty(_surface.get());
 }
 
+Canvas::Canvas(const Rect& area)
+    : Canvas(area, makeBlock<PackedPixel>(static_cast<std::size_t>(area.width * area.height)), nullptr) {}
+
+Canvas::Canvas(Canvas& whole, int top, int rows)
+    : Canvas({whole._area.x, whole._area.y + top, whole._area.width, 1.0 * rows}, nullptr,
+             whole._pixels + static_cast<std::ptrdiff_t>(top) * whole.size().width) {}
+
 Canvas::Canvas(const Image& image) : Canvas(Rect{0, 0, 1.0 * image.size().width, 1.0 * image.size().height}) {
-    PackedPixel* target = _pixels.get();
+    PackedPixel* target = _pixels;
     for (const auto [red, green, blue, alpha] : image.pixels()) {
         *target++ = packPremultiplied(red, green, blue, alpha);
     }

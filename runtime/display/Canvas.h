@@ -79,14 +79,17 @@ public:
     /// `area` is in whole pixels.
     explicit Canvas(const Rect& area);
     explicit Canvas(const Image& image);
+    /// `rows` rows of `whole`'s pixels from its row `top`, drawn on apart from it: other threads may draw on its other
+    /// rows meanwhile, each through a canvas of its own, but nothing on `whole` itself. `whole` must outlive this.
+    Canvas(Canvas& whole, int top, int rows);
 
     /// Makes straight pixels of colour and alpha premultiplied, as a canvas holds them.
     void premultiply();
 
     const Rect& area() const { return _area; }
     Size size() const { return {static_cast<int>(_area.width), static_cast<int>(_area.height)}; }
-    std::span<PackedPixel> pixels() { return {_pixels.get(), pixelCount()}; }
-    std::span<const PackedPixel> pixels() const { return {_pixels.get(), pixelCount()}; }
+    std::span<PackedPixel> pixels() { return {_pixels, pixelCount()}; }
+    std::span<const PackedPixel> pixels() const { return {_pixels, pixelCount()}; }
     Image toImage(double density) const;
 
     /// For drawing, in the coordinates that `matrix` maps to the screen. The matrix must be invertible.
@@ -107,8 +110,12 @@ public:
 private:
     std::size_t pixelCount() const { return static_cast<std::size_t>(_area.width * _area.height); }
 
+    Canvas(const Rect& area, Block<PackedPixel> owned, PackedPixel* pixels);
+
     Rect _area;
-    Block<PackedPixel> _pixels;
+    /// Null for rows of another canvas.
+    Block<PackedPixel> _owned;
+    PackedPixel* _pixels;
     Handle<cairo_surface_t, cairo_surface_destroy> _surface;
     Handle<cairo_t, cairo_destroy> _context;
 };

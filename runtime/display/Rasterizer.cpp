@@ -7,6 +7,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace runtime {
@@ -15,6 +16,10 @@ namespace {
 
 /// Below this a transform is too flat for Cairo's fixed-point arithmetic, and nothing would be seen anyway.
 constexpr double SMALLEST_SCALE = 1e-3;
+/// Filling the glyphs of a part costs much more than its share of the whole when the part has few rows, since each
+/// part flattens every curve that reaches its rows.
+constexpr int ROWS_OF_A_PART = 32;
+constexpr int MOST_PARTS = 4;
 
 void drawImage(Canvas& canvas, const Canvas& image, const Matrix& matrix, Quality quality) {
     if (quality == Quality::Draft || !onlyReduces(matrix) || image.area().isEmpty()) {
@@ -165,14 +170,29 @@ Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scal
     return cropped;
 }
 
-TracedText::TracedText(const TextField& field, const Matrix& matrix, const Rect& area)
-    : canvas(area), _color(field.format().color) {
-    canvas.clipTo(field.localBounds(), matrix);
+TracedText::TracedText(const TextField& field, const Matrix& matrix, const Rect& area, bool inParts)
+    : canvas(area), _box(field.localBounds()), _matrix(matrix), _color(field.format().color),
+      _parts(inParts ? std::clamp(canvas.size().height / ROWS_OF_A_PART, 1, MOST_PARTS) : 1) {
+    const Canvas::Clip clip(canvas, _box, matrix);
     traceGlyphs(canvas, field, matrix);
+    // Each part fills them within its own rows, where they come out as if the whole were filled at once.
+    _glyphs.reset(cairo_copy_path(canvas.context({})));
+    cairo_new_path(canvas.context({}));
+}
+
+void TracedText::fill(int part) {
+    const int rows = canvas.size().height;
+    const int top = rows * part / _parts;
+    Canvas band(canvas, top, rows * (part + 1) / _parts - top);
+    band.clipTo(_box, _matrix);
+    cairo_append_path(band.context({}), _glyphs.get());
+    fillGlyphs(band, _color);
 }
 
 void TracedText::fill() {
-    fillGlyphs(canvas, _color);
+    for (int part = 0; part < _parts; ++part) {
+        fill(part);
+    }
 }
 
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality) {

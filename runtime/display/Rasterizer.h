@@ -27,16 +27,25 @@ Canvas rasterizeUnfiltered(const DisplayObject& object, const Matrix& matrix, co
 Rect unfilteredArea(const DisplayObject& object, const Matrix& matrix, const Rect& area);
 Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scale, const Rect& area);
 /// `rasterize` of a text field without filters or a window, in two halves, since only the main thread can lay text
-/// out: on this one its glyphs are traced on the canvas, and then `fill`, safe on any thread, fills them there.
+/// out: on this one its glyphs are traced, and then `fill`, safe on any thread, fills them on the canvas. Large text
+/// may be filled in parts, a band of rows each, on several threads at once.
 struct TracedText {
-    TracedText(const TextField& field, const Matrix& matrix, const Rect& area);
-    /// Once.
+    TracedText(const TextField& field, const Matrix& matrix, const Rect& area, bool inParts = false);
+
+    int parts() const { return _parts; }
+    /// Once for each part.
+    void fill(int part);
+    /// All parts, one after another.
     void fill();
 
     Canvas canvas;
 
 private:
+    Rect _box;
+    Matrix _matrix;
     Color _color;
+    Handle<cairo_path_t, cairo_path_destroy> _glyphs;
+    int _parts;
 };
 /// The same for a bitmap of these pixels without filters or a window, which `matrix` places. Safe on any thread.
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality);

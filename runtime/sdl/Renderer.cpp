@@ -143,11 +143,20 @@ void Renderer::drawFrame(Size size, const std::function<void(const Context&)>& d
 }
 
 Compositor::Finish Renderer::fillingOf(const Canvas& picture) const {
-    const auto filling = std::ranges::find(_filling, &picture, &std::pair<const Canvas*, SharedWork>::first);
-    if (filling == _filling.end()) {
+    std::vector<SharedWork> parts;
+    for (const auto& [canvas, work] : _filling) {
+        if (canvas == &picture) {
+            parts.push_back(work);
+        }
+    }
+    if (parts.empty()) {
         return nullptr;
     }
-    return [work = filling->second]() mutable { work.finish(); };
+    return [parts = std::move(parts)]() mutable {
+        for (SharedWork& part : parts) {
+            part.finish();
+        }
+    };
 }
 
 void Renderer::finishFilling() {
@@ -444,8 +453,8 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
     }
     const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<const Canvas> stamp;
-    // Of text, filling the glyphs takes longest, and needs only what has been traced: a worker fills them while this
-    // thread goes on.
+    // Of text, filling the glyphs takes longest, and needs only what has been traced: workers fill them while this
+    // thread goes on, several at once on large text.
     const auto* text = dynamic_cast<const TextField*>(&object);
     const bool fillsApart = text && _preparation == Preparation::Background && !object.scrollRect();
     if (filtersApart) {
@@ -463,9 +472,11 @@ std::shared_ptr<const Canvas> Renderer::makeStamp(const DisplayObject& object, M
             });
     } else if (fillsApart) {
         // The compositor waits for the glyphs only once it comes to paint them or to hand them to the GPU.
-        auto traced = std::make_shared<TracedText>(*text, matrix, area);
+        auto traced = std::make_shared<TracedText>(*text, matrix, area, true);
         stamp = std::shared_ptr<const Canvas>(traced, &traced->canvas);
-        _filling.emplace_back(stamp.get(), SharedWork(background(), _jobs, [traced] { traced->fill(); }));
+        for (int part = 0; part < traced->parts(); ++part) {
+            _filling.emplace_back(stamp.get(), SharedWork(background(), _jobs, [traced, part] { traced->fill(part); }));
+        }
     } else {
         stamp = std::make_shared<Canvas>(rasterize(object, matrix, area, quality));
     }

@@ -197,7 +197,7 @@ private:
     bool _waiting = false;
     bool _hasShownNothingNew = false;
     std::chrono::nanoseconds _rasterisingShare = std::chrono::milliseconds(4);
-    /// Stamps of text that a worker fills meanwhile, which no frame has painted yet.
+    /// Stamps of text that workers fill meanwhile, which no frame has painted yet: an entry for each part.
     std::vector<std::pair<const Canvas*, SharedWork>> _filling;
     /// The main thread's time for stamps on this frame.
     std::chrono::steady_clock::duration _rasterised{};

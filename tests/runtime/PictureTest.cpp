@@ -375,6 +375,24 @@ TEST_F(Pictures, TextThatAWorkerFillsWhileTheFramePaintsShowsOnThatFrameAsDrawnI
     EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({90, 60}).draw(stage()).pixels()));
 }
 
+TEST_F(Pictures, TallTextThatWorkersFillInBandsOfRowsShowsAsDrawnInline) {
+    stage().resize({120, 170});
+    Offscreen background({120, 170}, Renderer::Preparation::Background);
+    showPlainScreenForText(background);
+    // Over 130 rows, so in several bands, with glyphs across their edges, a border beneath them and a box turned off
+    // the pixel grid that cuts through the last line.
+    auto& tall = stage().emplaceChild<TextField>(
+        "Tall lines of text that run on past the bottom of their box, and are cut there",
+        TextFormat{.size = 21, .color = 0xFFE0A0, .wordWrap = true, .border = 0x40C0FF});
+    tall.setBox(104.6, 131.3);
+    tall.setPosition({12.7, 9.45});
+    tall.setRotation(4);
+
+    const Image frame = background.draw(stage());
+    EXPECT_FALSE(background.renderer().isWaiting());
+    EXPECT_TRUE(std::ranges::equal(frame.pixels(), Offscreen({120, 170}).draw(stage()).pixels()));
+}
+
 TEST_F(Pictures, FilteredTextWhoseGlyphsAWorkerFillsShowsAsDrawnInline) {
     stage().resize({90, 60});
     Offscreen background({90, 60}, Renderer::Preparation::Background);
