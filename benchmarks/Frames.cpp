@@ -423,7 +423,8 @@ using Figures = std::array<Slowest, RENDERERS.size()>;
 
 /// For each renderer: plays every route once, in one game, and then the route of its slowest moment again up to that
 /// moment, each time in a game of its own, until the slowest moment is the best of PLAYS plays; likewise each of the
-/// slowest moments that the row against their layers drawn bare chooses from.
+/// slowest moments that the row against their layers drawn bare chooses from. A play up to a moment plays again every
+/// moment of the route before it too, and counts for them.
 Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& prepare) {
     Figures figures;
     for (std::size_t renderer = 0; renderer < RENDERERS.size(); ++renderer) {
@@ -440,8 +441,15 @@ Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& 
             if (unsure == steps.end()) {
                 break;
             }
-            playRoutes({unsure->first}, unsure->second);
-            ++plays[*unsure];
+            const auto& [route, last] = *unsure;
+            playRoutes({route}, last);
+            // Every step before that one has been played again on the way.
+            for (const Command& command : playtest::readRoute(route)) {
+                ++plays[{route, command.place}];
+                if (command.place == last) {
+                    break;
+                }
+            }
         }
     }
     return figures;

@@ -36,7 +36,8 @@ Both: each moment counts with its best play; a frame is the same moment in every
   (the first, the first after a change of scene, the one after the tweens ended), however many turns came before.
   After a play of all the routes, the route of each renderer's slowest moment, and of each of the 10 slowest that
   have their layers drawn bare, is played again up to that moment, in a game of its own, until each is the best of
-  three (at most 40 rounds, as other moments may come among them).
+  three (at most 40 rounds, as other moments may come among them); such a play counts for every moment of the route
+  before it too.
 Against its layers drawn bare: right after a moment that is among the 20 slowest so far, in the same window, the
   layers of the frame on the screen (for a tap, of the frame that shows the new scene whole) are painted again whole
   by a compositor of their own: the same rasterised pictures at the same places, blends and alphas, already decoded
