@@ -16,7 +16,6 @@
 #include <array>
 #include <atomic>
 #include <iostream>
-#include <limits>
 #include <map>
 
 namespace bench {
@@ -27,8 +26,6 @@ using runtime::Handle;
 using runtime::stage;
 
 constexpr runtime::Size FULL_HD{1920, 1080};
-/// Timed paints of a frame's layers drawn bare, of which the best counts.
-constexpr int BARE_PAINTS = 3;
 
 /// GL_RENDERER of the driver under an SDL renderer, or nothing if it is not one of GL.
 std::string glRendererOf(SDL_Renderer& renderer) {
@@ -74,23 +71,22 @@ public:
         return true;
     }
 
-    /// The frame on the screen painted again from its layers alone, timed as a frame is: the best of a few paints.
-    /// Nothing while no frame has been painted.
+    /// The frame on the screen painted again from its layers alone, timed as a frame is: once, right after the frame,
+    /// so that both meet the same load of the machine, and each moment counts with the best of its plays on either
+    /// side. Nothing while no frame has been painted.
     std::optional<double> timeBareFrame() const {
         if (renderer->compositor().strokes().empty()) {
             return std::nullopt;
         }
         runtime::BareFrame bare(*_target, renderer->compositor());
-        // The first paint hands the textures over, which a bare frame has already done.
+        // The first paint hands the textures over, which a bare frame has already done; it is drawn before the timed
+        // one starts.
         bare.paint();
-        double best = std::numeric_limits<double>::infinity();
-        for (int paint = 0; paint < BARE_PAINTS; ++paint) {
-            const double start = now();
-            bare.paint();
-            finish();
-            best = std::min(best, now() - start);
-        }
-        return best;
+        finish();
+        const double start = now();
+        bare.paint();
+        finish();
+        return now() - start;
     }
 
 private:
