@@ -72,8 +72,7 @@ public:
     }
 
     /// The frame on the screen painted again from its layers alone, timed as a frame is: once, right after the frame,
-    /// so that both meet the same load of the machine, and each moment counts with the best of its plays on either
-    /// side. Nothing while no frame has been painted.
+    /// so that both meet the same load of the machine. Nothing while no frame has been painted.
     std::optional<double> timeBareFrame() const {
         if (renderer->compositor().strokes().empty()) {
             return std::nullopt;
@@ -314,24 +313,27 @@ constexpr int PLAYS = 3;
 constexpr int MOST_PLAYS_AGAIN = 40;
 /// Of which the one that is heaviest against its layers drawn bare is reported.
 constexpr std::size_t SLOWEST_MOMENTS = 10;
-/// A moment's layers are drawn bare whenever it is among this many slowest so far, so that the slowest moments still
-/// have theirs once later plays have lowered some figures.
+/// A moment's layers are drawn bare whenever a play gives it a better figure while it is among this many slowest so
+/// far, so that the slowest moments still have theirs once later plays have lowered some figures.
 constexpr std::size_t BARE_CANDIDATES = 2 * SLOWEST_MOMENTS;
 
 using Step = std::pair<std::string, std::string>;
 
-/// Of one renderer: for each moment of the game, the best of its plays and of its layers drawn bare, and the slowest
-/// moment.
+/// Of one renderer: for each moment of the game, the best of its plays and its layers drawn bare in that play, and the
+/// slowest moment.
 class Slowest {
 public:
     void note(const Play& play, const std::string& moment, double seconds, const std::string& label) {
         const auto [place, isNew] = _best.try_emplace(moment, Best{seconds, {}, label, play.route(), play.step()});
-        place->second.seconds = std::min(place->second.seconds, seconds);
-        if (!isAmongSlowest(place->second.seconds, BARE_CANDIDATES)) {
+        Best& best = place->second;
+        if (!isNew && seconds >= best.seconds) {
             return;
         }
-        if (const auto bare = play.timeBareFrame()) {
-            place->second.bare = std::min(place->second.bare.value_or(*bare), *bare);
+        best.seconds = seconds;
+        // Its layers drawn bare in the play whose figure counts, right after the frame, under the same load. One that
+        // is not among the slowest then keeps those of an earlier play.
+        if (isAmongSlowest(seconds, BARE_CANDIDATES)) {
+            best.bare = play.timeBareFrame();
         }
     }
 

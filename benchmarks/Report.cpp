@@ -38,14 +38,15 @@ Both: each moment counts with its best play; a frame is the same moment in every
   have their layers drawn bare, is played again up to that moment, in a game of its own, until each is the best of
   three (at most 40 rounds, as other moments may come among them); such a play counts for every moment of the route
   before it too.
-Against its layers drawn bare: right after a moment that is among the 20 slowest so far, in the same window, the
-  layers of the frame on the screen (for a tap, of the frame that shows the new scene whole) are painted again whole
-  by a compositor of their own: the same rasterised pictures at the same places, blends and alphas, already decoded
-  and, when accelerated, already uploaded, with no game, tweens or text layout. Timed as a frame, once in each play
-  right after the frame, so that both meet the same load of the machine; the best of the plays. Of the 10 slowest
-  moments that have one, the row shows the one with the largest ratio. A frame drawn before any was painted has
-  none. The rows in milliseconds of frames and taps are held only where the GL
-  driver draws on a GPU: a driver that rasterises on the processor tells nothing of a phone.
+Against its layers drawn bare: right after a play of a moment that is its best so far and among the 20 slowest so
+  far, in the same window, the layers of the frame on the screen (for a tap, of the frame that shows the new scene
+  whole) are painted again whole by a compositor of their own: the same rasterised pictures at the same places,
+  blends and alphas, already decoded and, when accelerated, already uploaded, with no game, tweens or text layout.
+  Timed as a frame, once, so that it meets the same load of the machine as the frame; a moment that was not among
+  the 20 slowest when it came to its best keeps the figure of an earlier play. Of the 10 slowest moments that have
+  one, the row shows the one with the largest ratio. A frame drawn before any was painted has none. The rows in
+  milliseconds of frames and taps are held only where the GL driver draws on a GPU: a driver that rasterises on the
+  processor tells nothing of a phone.
 Opening: until the room is built and has its pictures. The baseline only decodes them, one after another.
 Start: from before the process exists. The baseline is a program that opens a window and decodes the menu's pictures.
 Resuming: processor time of the replay alone. The baseline is 1,000 taps.
