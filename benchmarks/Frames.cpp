@@ -111,6 +111,9 @@ bool isTweening() {
     return runtime::tweens().anyRunning();
 }
 
+/// A route and one of its steps.
+using Step = std::pair<std::string, std::string>;
+
 constexpr std::array RENDERERS{SDL_RENDERER_SOFTWARE, SDL_RENDERER_ACCELERATED};
 constexpr std::size_t SOFTWARE = 0;
 constexpr std::size_t ACCELERATED = 1;
@@ -178,17 +181,20 @@ public:
     /// The seconds of the frame on the screen, drawn bare in the same window.
     std::optional<double> timeBareFrame() const { return _screen->timeBareFrame(); }
 
-    /// Up to the step `last`, if it is given and on the route.
-    void playRoutes(const std::vector<std::string>& rooms, const std::string& last = {}) {
+    /// Up to the step `last`, if it is given and on the route. Answers the routes and the steps that it played.
+    std::vector<Step> playRoutes(const std::vector<std::string>& rooms, const std::string& last = {}) {
+        std::vector<Step> played;
         for (const std::string& room : rooms) {
             _route = room;
             for (const Command& command : playtest::readRoute(room)) {
                 playStep(command);
+                played.emplace_back(room, command.place);
                 if (command.place == last) {
                     break;
                 }
             }
         }
+        return played;
     }
 
 private:
@@ -317,8 +323,6 @@ constexpr std::size_t SLOWEST_MOMENTS = 10;
 /// far, so that the slowest moments still have theirs once later plays have lowered some figures.
 constexpr std::size_t BARE_CANDIDATES = 2 * SLOWEST_MOMENTS;
 
-using Step = std::pair<std::string, std::string>;
-
 /// Of one renderer: for each moment of the game, the best of its plays and its layers drawn bare in that play, and the
 /// slowest moment.
 class Slowest {
@@ -429,7 +433,7 @@ Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& 
         const auto playRoutes = [&](const std::vector<std::string>& routes, const std::string& last = {}) {
             Play play(animates, renderer);
             prepare(play, figures);
-            play.playRoutes(routes, last);
+            return play.playRoutes(routes, last);
         };
         playRoutes(playtest::findRoutes());
         std::map<Step, int> plays;
@@ -439,14 +443,9 @@ Figures measurePlays(bool animates, const std::function<void(Play&, Figures&)>& 
             if (unsure == steps.end()) {
                 break;
             }
-            const auto& [route, last] = *unsure;
-            playRoutes({route}, last);
-            // Every step before that one has been played again on the way.
-            for (const Command& command : playtest::readRoute(route)) {
-                ++plays[{route, command.place}];
-                if (command.place == last) {
-                    break;
-                }
+            // Every step before that one is played again on the way.
+            for (const Step& step : playRoutes({unsure->first}, unsure->second)) {
+                ++plays[step];
             }
         }
     }
