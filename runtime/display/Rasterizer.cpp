@@ -172,7 +172,7 @@ Canvas applyFilters(Canvas content, std::span<const Filter> filters, double scal
 
 TracedText::TracedText(const TextField& field, const Matrix& matrix, const Rect& area, bool inParts)
     : canvas(area), _box(field.localBounds()), _matrix(matrix), _color(field.format().color),
-      _parts(inParts ? std::clamp(canvas.size().height / ROWS_OF_A_PART, 1, MOST_PARTS) : 1) {
+      _parts(inParts ? std::clamp(canvas.size().height / ROWS_OF_A_PART, 1, MOST_PARTS) : 1), _unfilled(_parts) {
     const Canvas::Clip clip(canvas, _box, matrix);
     traceGlyphs(canvas, field, matrix);
     // Each part fills them within its own rows, where they come out as if the whole were filled at once.
@@ -187,6 +187,10 @@ void TracedText::fill(int part) {
     band.clipTo(_box, _matrix);
     cairo_append_path(band.context({}), _glyphs.get());
     fillGlyphs(band, _color);
+    // The stamp is kept long after; its outlines are not.
+    if (_unfilled.fetch_sub(1) == 1) {
+        _glyphs.reset();
+    }
 }
 
 void TracedText::fill() {

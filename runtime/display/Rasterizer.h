@@ -4,6 +4,8 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/TextField.h"
 
+#include <atomic>
+
 namespace runtime {
 
 // Draws display objects on the CPU. Throughout, `matrix` maps the object's own coordinates to the screen's pixels.
@@ -44,8 +46,10 @@ private:
     Rect _box;
     Matrix _matrix;
     Color _color;
+    /// Until the last part is filled.
     Handle<cairo_path_t, cairo_path_destroy> _glyphs;
     int _parts;
+    std::atomic<int> _unfilled;
 };
 /// The same for a bitmap of these pixels without filters or a window, which `matrix` places. Safe on any thread.
 Canvas rasterizePixels(const Canvas& pixels, double density, const Matrix& matrix, const Rect& area, Quality quality);
